@@ -1,13 +1,22 @@
 # Helpers for the test folders.
 #
-# quillmoor_gtest(name SOURCES... LIBS...): a GoogleTest binary whose tests ctest lists one by one.
+# quillmoor_gtest(name [GUI] SOURCES... LIBS...): a GoogleTest binary whose tests ctest
+#   lists one by one. With GUI its main() creates a QApplication (offscreen unless
+#   QT_QPA_PLATFORM says otherwise); without, it is GoogleTest's own main().
 # quillmoor_qtest(name SOURCES... LIBS...): a Qt Test binary, run as one test, offscreen.
-# Both run with QT_QPA_PLATFORM=offscreen and with the source folder's tests/data at hand
-# through QUILLMOOR_TEST_DATA.
+# Both see the folder tests/data through the macro QUILLMOOR_TEST_DATA.
+
+add_library(quillmoor_gtest_qt_main STATIC ${CMAKE_CURRENT_LIST_DIR}/../tests/support/gtest_qt_main.cpp)
+target_link_libraries(quillmoor_gtest_qt_main PUBLIC Qt6::Widgets GTest::gtest)
 
 function(quillmoor_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE quillmoor_gtest_qt_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   target_compile_definitions(${name} PRIVATE
     QUILLMOOR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
