@@ -3,6 +3,7 @@
 // "played" at the stream's rate by the clock, so draining takes as long as on a sound
 // card. When closed it appends "<frames written> <frames played>" to the file named by
 // its "log" setting: frames still unplayed at close mean the player did not drain.
+// With "busy true" it refuses to open as a sound card in use by another program does.
 #include <alsa/asoundlib.h>
 #include <alsa/pcm_external.h>
 #include <algorithm>
@@ -114,15 +115,25 @@ int SetLimits(snd_pcm_ioplug_t *io) {
     return err;
 }
 
-std::string LogSetting(snd_config_t *conf) {
+snd_config_t *Setting(snd_config_t *conf, const char *key) {
     snd_config_iterator_t i, next;
     snd_config_for_each(i, next, conf) {
         snd_config_t *n = snd_config_iterator_entry(i);
-        const char *id = nullptr, *value = nullptr;
-        if (snd_config_get_id(n, &id) < 0 || std::strcmp(id, "log") != 0) continue;
-        if (snd_config_get_string(n, &value) >= 0) return value;
+        const char *id = nullptr;
+        if (snd_config_get_id(n, &id) >= 0 && std::strcmp(id, key) == 0) return n;
     }
-    return "/dev/null";
+    return nullptr;
+}
+
+std::string LogSetting(snd_config_t *conf) {
+    const char *value = nullptr;
+    snd_config_t *n = Setting(conf, "log");
+    return n != nullptr && snd_config_get_string(n, &value) >= 0 ? value : "/dev/null";
+}
+
+bool BusySetting(snd_config_t *conf) {
+    snd_config_t *n = Setting(conf, "busy");
+    return n != nullptr && snd_config_get_bool(n) > 0;
 }
 
 }  // namespace
@@ -130,6 +141,7 @@ std::string LogSetting(snd_config_t *conf) {
 extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(paced_test) {
     (void)root;
     if (stream != SND_PCM_STREAM_PLAYBACK) return -EINVAL;
+    if (BusySetting(conf)) return -EBUSY;
     auto *p = new Paced;
     p->log = LogSetting(conf);
     p->io.version = SND_PCM_IOPLUG_VERSION;

@@ -234,6 +234,18 @@ TEST_F(PacedDeviceTest, DefaultSoundIsPlayedToTheEndToo) {
     EXPECT_EQ(counts[0].toStdString(), counts[1].toStdString()) << "frames unplayed at close";
 }
 
+// A sound card in use by another program is still a device; playing on it is skipped,
+// without waiting for it to become free.
+TEST(BusyDeviceTest, CountsButPlaysNothing) {
+    alarm(30);
+    AlsaTestDevice busy{"busy.conf", QStringLiteral(QUILLMOOR_PACED_PLUGIN)};
+    const QString path = QDir(busy.Folder()).filePath("good.wav");
+    GoodWaveBytes(path);
+    EXPECT_EQ(WaveOutDevices(), 1);
+    EXPECT_EQ(AlsaWaveOut().PlayWave(path, WaveFallback::DefaultSound), PlayResult::Nothing);
+    alarm(0);
+}
+
 // --- A machine without sound output ----------------------------------------------------
 
 class NoDeviceTest : public ::testing::Test {
