@@ -47,10 +47,10 @@ int SetParams(snd_pcm_t *pcm, const WaveSource &source) {
 bool WriteAll(snd_pcm_t *pcm, const char *data, long frames, long frameBytes) {
     int recoveries = 0;
     while (frames > 0) {
-        snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, snd_pcm_uframes_t(frames));
-        if (written < 0) {
-            if (++recoveries > MaxRecoveries || snd_pcm_recover(pcm, int(written), 1) < 0)
-                return false;
+        const snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, snd_pcm_uframes_t(frames));
+        if (written <= 0) {  // 0 should not happen when blocking; never spin on it
+            if (++recoveries > MaxRecoveries) return false;
+            if (written < 0 && snd_pcm_recover(pcm, int(written), 1) < 0) return false;
             continue;
         }
         data += written * frameBytes;
