@@ -44,6 +44,7 @@ struct FormatCase {
     int rate;
     int frames;
 };
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.label; }
 
 class WaveOutFormats : public WaveOutTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -104,6 +105,7 @@ struct BadCase {
     void (*make)(const QString &path);
     PlayResult withFallback;
 };
+void PrintTo(const BadCase &c, std::ostream *os) { *os << c.label; }
 
 const BadCase BadCases[] = {
     {"Missing", [](const QString &) {}, PlayResult::Nothing},
