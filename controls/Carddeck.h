@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+class QPainter;
+
 namespace quillmoor {
 
 using TCardBack = std::uint8_t;   // back design 1..12
@@ -58,6 +60,11 @@ public:
     std::uint8_t CardSuit() const { return m_cardSuit; }
 
     QString PictureName() const { return CardPictureName(m_cardNum, m_cardBack); }
+
+    // Draws the card at (0, 0) of the painter's device: the picture, white replaced on a
+    // face with a CardColor other than white, then the twelve corner pixels in the
+    // parent's background colour. Without a picture of that name, only the corners.
+    void Paint(QPainter &painter) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
