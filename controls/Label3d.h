@@ -82,6 +82,7 @@ protected:
 private:
     template <typename T>
     void change(T &field, const T &value);
+    int thickness(int width) const;
     QRect framesRect() const;
     QColor backgroundColor() const;
     QColor textColor() const;

@@ -272,12 +272,24 @@ private slots:
         }
     }
 
-    // Without a picture of the built name only the twelve corners are painted.
+    // Without a picture of the built name only the twelve corners are painted; so it is
+    // for codes and backs out of range too, which the game never sets.
+    void missingPicture_data() {
+        QTest::addColumn<int>("num");
+        QTest::addColumn<int>("back");
+        QTest::newRow("back 13") << 0 << 13;
+        QTest::newRow("back 0") << 0 << 0;
+        QTest::newRow("code 54") << 54 << 1;
+        QTest::newRow("code 255") << 255 << 1;
+    }
     void missingPicture() {
+        QFETCH(int, num);
+        QFETCH(int, back);
         QWidget panel;
         SetPanelColor(panel, 0x008000);
         TCarddeck card(&panel);
-        card.setCardBack(13);   // there is no thirteenth back
+        card.setCardBack(TCardBack(back));
+        card.setCardNum(TCardNum(num));
         QImage img(card.size(), QImage::Format_RGB32);
         constexpr QRgb untouched = qRgb(0x12, 0x34, 0x56);
         img.fill(untouched);
