@@ -43,7 +43,7 @@ const Court kCourts[3][4] = {
 
 int mod(int a, int m) { return ((a % m) + m) % m; }
 
-bool isClear(const QImage &layer, int x, int y) { return (layer.pixel(x, y) | 0xff000000) == rgb(Fuchsia); }
+QImage cardLayer() { return layer(kCardW, kCardH); }
 
 void body(QImage &l, const Court &c, int rank) {
     const double slope = rank == 12 ? 1.3 : 1.1;
@@ -104,12 +104,10 @@ void head(QImage &l, const Court &c, int rank) {
     } else {
         fillEllipse(l, kCx, 18, 7.0, 6.5, c.hair);
     }
-    QImage face = canvas(l.width(), l.height(), Fuchsia);
+    QImage face = cardLayer();
     fillEllipse(face, kCx, 19.5, 5.0, 6.0, White);
     outline(face, QRect(26, 10, 19, 20), White, Black);
-    for (int y = 10; y < 30; ++y)
-        for (int x = 26; x < 45; ++x)
-            if (!isClear(face, x, y)) l.setPixel(x, y, face.pixel(x, y));
+    putLayer(l, face, QRect(26, 10, 19, 20));
     if (rank == 13) {  // beard and moustache
         fillShape(l, QRect(29, 20, 13, 10), kCx, 19.5,
                   [](double dx, double dy) { return dy >= 2 && std::abs(dx) <= 5.5 - (dy - 2) * 0.5; }, c.hair);
@@ -123,8 +121,8 @@ void head(QImage &l, const Court &c, int rank) {
     px(l, kCx, 20, Grey);
     hline(l, kCx - 1, kCx + 1, 23, Red);
     if (rank == 12) {
-        px(l, kCx - 3, 21, Fuchsia == c.robe ? Red : Fuchsia);
-        px(l, kCx + 3, 21, Fuchsia == c.robe ? Red : Fuchsia);
+        px(l, kCx - 3, 21, c.robe == Fuchsia ? Red : Fuchsia);  // rouged cheeks
+        px(l, kCx + 3, 21, c.robe == Fuchsia ? Red : Fuchsia);
     }
 }
 
@@ -270,22 +268,28 @@ void held(QImage &l, Held h, Colour sleeve) {
     }
 }
 
+// A king's other hand carries a small shield bearing his suit.
+void shield(QImage &l, Suit s, Colour sleeve) {
+    for (int d : {-2, 2}) line(l, kCx - 8 + d, 29, 25 + d, 37, Black);
+    for (int d = -1; d <= 1; ++d) line(l, kCx - 8 + d, 29, 25 + d, 37, sleeve);
+    fillShape(l, QRect(16, 31, 11, 13), 21, 31,
+              [](double dx, double dy) { return dy <= 12 && std::abs(dx) <= 5 - std::max(0.0, dy - 7) * 0.9; }, Black);
+    fillShape(l, QRect(17, 32, 9, 11), 21, 31,
+              [](double dx, double dy) { return dy >= 1 && dy <= 11 && std::abs(dx) <= 4 - std::max(0.0, dy - 7) * 0.9; },
+              Yellow);
+    stamp(l, 18, 33, smallPip(s), {suitColour(s)});
+}
+
 QImage figure(Suit s, int rank) {
     const Court &c = kCourts[13 - rank][int(s)];
-    QImage l = canvas(kCardW, kCardH, Fuchsia);
+    QImage l = cardLayer();
     body(l, c, rank);
     collar(l, c, rank);
     head(l, c, rank);
     headgear(l, c, rank);
     held(l, c.held, c.robeShade);
-    // a black edge round the whole figure
-    const QImage before = l.copy();
-    for (int y = kUpper.top(); y <= kUpper.bottom(); ++y)
-        for (int x = kUpper.left(); x <= kUpper.right(); ++x) {
-            if (!isClear(before, x, y)) continue;
-            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-                if (kUpper.contains(x + dx, y + dy) && !isClear(before, x + dx, y + dy)) px(l, x, y, Black);
-        }
+    if (rank == 13) shield(l, s, c.robeShade);
+    edgeLayer(l, kUpper);
     return l;
 }
 
@@ -294,10 +298,7 @@ QImage figure(Suit s, int rank) {
 QImage courtFace(Suit s, int rank) {
     QImage card = cardBlank(White);
     const Colour ink = suitColour(s);
-    const QImage fig = figure(s, rank);
-    for (int y = kUpper.top(); y <= kUpper.bottom(); ++y)
-        for (int x = kUpper.left(); x <= kUpper.right(); ++x)
-            if (!isClear(fig, x, y)) card.setPixel(x, y, fig.pixel(x, y));
+    putLayer(card, figure(s, rank), kUpper);
     stamp(card, 15, 8, smallPip(s), {ink});
     copyTurned(card, kUpper);
     frame(card, kPanel, ink);
@@ -365,16 +366,11 @@ void jester(QImage &l) {
 
 QImage jokerFace() {
     QImage card = cardBlank(White);
-    QImage l = canvas(kCardW, kCardH, Fuchsia);
+    QImage l = cardLayer();
     jester(l);
     const QRect area(12, 3, 47, 89);
-    const QImage before = l.copy();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!isClear(before, x, y)) { card.setPixel(x, y, before.pixel(x, y)); continue; }
-            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-                if (!isClear(before, x + dx, y + dy)) px(card, x, y, Black);
-        }
+    edgeLayer(l, area);
+    putLayer(card, l, area);
     int y = 4;
     for (char c : {'J', 'O', 'K', 'E', 'R'}) {
         stamp(card, 3, y, letterGlyph(c), {Red});

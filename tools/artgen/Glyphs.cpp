@@ -126,23 +126,41 @@ QImage button(const Sprite &s) {
     return img;
 }
 
+// A player: head and shoulders, holding a fan of three cards.
 QImage playerIcon() {
-    QImage img = canvas(32, 32, Fuchsia);
-    fillEllipse(img, 13.5, 24.5, 10.5, 8.0, Navy);           // shoulders
-    fill(img, QRect(3, 27, 22, 5), Navy);
-    fillEllipse(img, 13.5, 11.5, 6.0, 7.0, White);          // face
-    outline(img, img.rect(), White, Black);
-    fill(img, QRect(8, 4, 12, 3), Olive);                    // hair
-    px(img, 11, 11, Black);
-    px(img, 16, 11, Black);
-    hline(img, 12, 15, 15, Maroon);
-    // a fan of three cards in the hand
+    QImage l = layer(32, 32);
+    const QRect all(0, 0, 32, 32);
+    fillShape(l, QRect(1, 20, 27, 12), 13, 31,
+              [](double dx, double dy) { return dx * dx / 144.0 + dy * dy / 110.0 <= 1.0; }, Blue);
+    fillShape(l, QRect(14, 20, 14, 12), 13, 31,  // the shaded side of the coat
+              [](double dx, double dy) { return dx >= 5 && dx * dx / 144.0 + dy * dy / 110.0 <= 1.0; }, Navy);
+    fillShape(l, QRect(9, 20, 9, 4), 13, 20, [](double dx, double dy) { return std::abs(dx) <= 3 - dy; }, White);
+    fillEllipse(l, 13, 10, 6.5, 6.5, Maroon);  // hair
+    QImage face = layer(32, 32);
+    fillEllipse(face, 13, 12, 5.0, 5.5, White);
+    edgeLayer(face, all);
+    putLayer(l, face, all);
+    hline(l, 9, 17, 6, Maroon);
+    fill(l, QRect(10, 7, 7, 1), Maroon);
+    px(l, 11, 11, Black);
+    px(l, 15, 11, Black);
+    px(l, 13, 13, Grey);
+    hline(l, 12, 14, 15, Red);
+    px(l, 11, 14, Red);
+    px(l, 15, 14, Red);
+    // the fan of cards and the hand holding it
+    const Colour pips[3] = {Black, Red, Red};
     for (int i = 0; i < 3; ++i) {
-        const QRect c(17 + 4 * i, 16 - 2 * i, 8, 11);
-        fill(img, c, White);
-        frame(img, c, Black);
+        const QRect c(17 + 4 * i, 13 - 2 * i, 8, 11);
+        fill(l, c, White);
+        frame(l, c, Black);
+        px(l, c.right() - 2, c.top() + 2, pips[i]);
     }
-    fill(img, QRect(27, 13, 2, 2), Red);
+    stamp(l, 24, 12, Sprite{{".#.#.", "#####", ".###.", "..#.."}}, {Red});
+    fill(l, QRect(19, 22, 5, 4), White);
+    edgeLayer(l, all);
+    QImage img = canvas(32, 32, Fuchsia);
+    putLayer(img, l, all);
     return img;
 }
 
