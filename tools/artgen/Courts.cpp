@@ -288,7 +288,14 @@ QImage figure(Suit s, int rank) {
     head(l, c, rank);
     headgear(l, c, rank);
     held(l, c.held, c.robeShade);
-    if (rank == 13) shield(l, s, c.robeShade);
+    if (rank == 13) {
+        shield(l, s, c.robeShade);
+    } else {  // the other hand rests at the waist
+        for (int d : {-2, 2}) line(l, kCx - 8 + d, 29, 26 + d, 39, Black);
+        for (int d = -1; d <= 1; ++d) line(l, kCx - 8 + d, 29, 26 + d, 39, c.robeShade);
+        fill(l, QRect(25, 39, 3, 3), White);
+        frame(l, QRect(24, 38, 5, 5), Black);
+    }
     edgeLayer(l, kUpper);
     return l;
 }
