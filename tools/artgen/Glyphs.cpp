@@ -149,14 +149,13 @@ QImage playerIcon() {
     px(l, 11, 14, Red);
     px(l, 15, 14, Red);
     // the fan of cards and the hand holding it
-    const Colour pips[3] = {Black, Red, Red};
     for (int i = 0; i < 3; ++i) {
-        const QRect c(17 + 4 * i, 13 - 2 * i, 8, 11);
+        const QRect c(16 + 4 * i, 12 - 2 * i, 8, 11);
         fill(l, c, White);
         frame(l, c, Black);
-        px(l, c.right() - 2, c.top() + 2, pips[i]);
+        px(l, c.left() + 2, c.top() + 2, i == 1 ? Black : Red);
     }
-    stamp(l, 24, 12, Sprite{{".#.#.", "#####", ".###.", "..#.."}}, {Red});
+    stamp(l, 25, 11, Sprite{{"##.##", "#####", ".###.", "..#.."}}, {Red});
     fill(l, QRect(19, 22, 5, 4), White);
     edgeLayer(l, all);
     QImage img = canvas(32, 32, Fuchsia);
@@ -164,22 +163,30 @@ QImage playerIcon() {
     return img;
 }
 
+// A pair of loudspeakers: wooden cabinets with a tweeter and a woofer each.
 QImage speakers() {
     QImage img = canvas(64, 64, Fuchsia);
     for (int i = 0; i < 2; ++i) {
         const int x0 = 4 + 30 * i;
-        const QRect cab(x0, 6, 26, 54);
-        fill(img, cab, Grey);
+        const QRect cab(x0, 5, 26, 56);
+        fill(img, cab, Maroon);
         frame(img, cab, Black);
-        hline(img, x0 + 1, x0 + 24, 7, Silver);
-        vline(img, x0 + 1, 7, 58, Silver);
+        for (int y = 8; y <= 58; y += 5) hline(img, x0 + 2, x0 + 4 + (y * 7) % 9, y, Olive);  // grain
+        const QRect baffle = cab.adjusted(3, 3, -3, -3);
+        fill(img, baffle, Black);
+        hline(img, baffle.left(), baffle.right(), baffle.bottom() + 1, Olive);
         const double cx = x0 + 12.5;
-        fillEllipse(img, cx, 18.5, 5, 5, Black);
-        fillEllipse(img, cx, 18.5, 3, 3, Silver);
-        fillEllipse(img, cx, 41.5, 10, 10, Black);
-        fillEllipse(img, cx, 41.5, 8, 8, Grey);
-        fillEllipse(img, cx, 41.5, 4, 4, Black);
-        fillEllipse(img, cx, 41.5, 2, 2, Silver);
+        fillEllipse(img, cx, 17.5, 5, 5, Silver);
+        fillEllipse(img, cx, 17.5, 3, 3, Grey);
+        fillEllipse(img, cx, 17.5, 1.5, 1.5, Black);
+        px(img, int(cx) - 1, 16, White);
+        fillEllipse(img, cx, 41.5, 9.5, 9.5, Silver);
+        fillEllipse(img, cx, 41.5, 8, 8, Black);
+        fillEllipse(img, cx, 41.5, 7, 7, Grey);
+        fillEllipse(img, cx, 41.5, 3, 3, Black);
+        px(img, int(cx) - 3, 37, White);
+        px(img, int(cx) - 4, 38, White);
+        px(img, int(cx) - 1, 40, Silver);
     }
     return img;
 }
