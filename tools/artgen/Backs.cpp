@@ -19,16 +19,20 @@ void paintField(QImage &card, const Pattern &p, Colour border) {
     for (int y = kField.top(); y <= kField.bottom(); ++y)
         for (int x = kField.left(); x <= kField.right(); ++x) px(card, x, y, p(x - kCx, y - kCy));
     frame(card, kField, border);
+    frame(card, kField.adjusted(1, 1, -1, -1), border);
+    frame(card, kField.adjusted(3, 3, -3, -3), White);
 }
 
 int mod(int a, int m) { return ((a % m) + m) % m; }
 
-// 1: a blue lattice with white knots.
+// 1: a blue lattice with white knots and a jewel in every lozenge.
 Colour lattice(int x, int y) {
-    const int a = mod(x + y, 8), b = mod(x - y, 8);
+    const int a = mod(x + y + 5, 10), b = mod(x - y + 5, 10);
     if (a == 0 && b == 0) return White;
     if (a == 0 || b == 0) return Blue;
-    if ((a == 4 && b == 4)) return Aqua;
+    const int d = std::abs(a - 5) + std::abs(b - 5);
+    if (d == 0) return White;
+    if (d <= 2) return Aqua;  // (a and b share their parity, so d is even)
     return Navy;
 }
 
