@@ -100,7 +100,7 @@ Colour tartan(int x, int y) {
     const int a = stripe(x), b = stripe(y);
     const int k = std::max(a, b);
     if (k == 3) return (a == 3 && b == 3) ? White : Fuchsia;
-    if (k == 2) return (a == 2 && b == 2) ? Navy : (mod(x + y, 2) ? Navy : Purple);
+    if (k == 2) return (a == 2 && b == 2) ? Black : Navy;
     if (k == 1) return Black;
     return Purple;
 }
@@ -112,7 +112,6 @@ Colour sunburst(int x, int y) {
     if (r < 8) return Olive;
     const double a = std::atan2(std::abs(y), std::abs(x));
     const int ray = int(std::floor(a / (3.14159265358979 / 2) * 8.0));
-    if (mod(int(r), 10) == 0) return Olive;
     return ray % 2 ? Yellow : Olive;
 }
 
@@ -172,8 +171,8 @@ Colour moor(int x, int y) {
     const double hill2 = 28 + 4 * std::sin(x * 0.15 - 0.5);
     Colour ground = Navy;
     if (std::hypot(x + 18, y + 30) < 6) ground = std::hypot(x + 15, y + 32) < 5 ? Navy : Yellow;
-    else if (y > hill2) ground = mod(x * 3 + y * 5, 11) == 0 ? Lime : Green;
-    else if (y > hill1) ground = mod(x * 5 + y * 3, 13) == 0 ? Olive : Teal;
+    else if (y > hill2) ground = y < hill2 + 1.5 ? Lime : Green;  // the near hill, lit along its crest
+    else if (y > hill1) ground = y < hill1 + 1.5 ? Aqua : Teal;
     else if (mod(x * 11 + y * 7, 53) == 0) ground = White;
     return quill(x, y, ground);
 }
