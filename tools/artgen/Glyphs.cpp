@@ -44,22 +44,23 @@ const Sprite kOk{{
     "................",
 }};
 
+// An open door with a green arrow leading out of it.
 const Sprite kExit{{
     "................",
-    "..kkkkkkkkk.....",
-    "..kGGGGGGGk.....",
-    "..kGmmmmmGk.....",
-    "..kGmooomGk.....",
-    "..kGmooomGk.....",
-    "..kGmoooygk..k..",
-    "..kGmoooggggkgk.",
-    "..kGmooogggggggk",
-    "..kGmoooggggkgk.",
-    "..kGmoooygk..k..",
-    "..kGmooomGk.....",
-    "..kGmooomGk.....",
-    "..kGmmmmmGk.....",
-    "kkkkkkkkkkkkk...",
+    ".kkkkkkkk.......",
+    ".kGGGGGGk.......",
+    ".kGmmmmGk.......",
+    ".kGmoomGk..k....",
+    ".kGmoomGk..kk...",
+    ".kGmoomkkkkkgk..",
+    ".kGmoykggggggggk",
+    ".kGmoomkkkkkgk..",
+    ".kGmoomGk..kk...",
+    ".kGmoomGk..k....",
+    ".kGmoomGk.......",
+    ".kGmmmmGk.......",
+    ".kGGGGGGk.......",
+    "kkkkkkkkkk......",
     "................",
 }};
 
