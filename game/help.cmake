@@ -36,6 +36,9 @@ set(QUILLMOOR_HELP_DRAWN cardbacks.png stacks.png shift.png sound.png)
 if(TARGET quillmoor_resources)
   add_executable(quillmoor_helppics ${CMAKE_SOURCE_DIR}/tools/helppics/main.cpp)
   target_link_libraries(quillmoor_helppics PRIVATE quillmoor_resources Qt6::Gui)
+  # A build tool: kept out of the program's folder.
+  set_target_properties(quillmoor_helppics PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   list(TRANSFORM QUILLMOOR_HELP_DRAWN PREPEND ${QUILLMOOR_HELP_PICTURES}/
        OUTPUT_VARIABLE drawn_outputs)
   add_custom_command(OUTPUT ${drawn_outputs}
