@@ -52,7 +52,8 @@ start_x() {
 
 # find_window TITLE: waits for a visible window with exactly that title.
 find_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 \
+    || { echo "no window \"$1\" appeared" >&2; return 1; }
 }
 
 # start_game SCALE NAME: starts the game, chooses player NAME, waits for the deal;
