@@ -10,9 +10,10 @@ set(QUILLMOOR_HELP_SOURCE ${CMAKE_SOURCE_DIR}/resources/help CACHE INTERNAL "hel
 set(QUILLMOOR_HELP_FILE ${CMAKE_CURRENT_BINARY_DIR}/KESTRIN.HLP CACHE INTERNAL "the help file in the build tree")
 set(QUILLMOOR_HELP_PICTURES ${CMAKE_CURRENT_BINARY_DIR}/help CACHE INTERNAL "its pictures")
 
-# Pictures kept with the sources (the screenshot of a dealt game, once
-# tools/screenshots.sh has made it).
-file(GLOB help_pictures CONFIGURE_DEPENDS ${QUILLMOOR_HELP_SOURCE}/pictures/*.png)
+# The screenshot of a dealt game, made from the running program by tools/screenshots.sh
+# and kept in docs/ with the README's (resources/ holds only what tools/artgen draws).
+set(QUILLMOOR_HELP_KEPT ${CMAKE_SOURCE_DIR}/docs CACHE INTERNAL "help pictures kept in the sources")
+file(GLOB help_pictures CONFIGURE_DEPENDS ${QUILLMOOR_HELP_KEPT}/dealt-game.png)
 set(help_outputs ${QUILLMOOR_HELP_FILE})
 set(copy_pictures)
 foreach(picture IN LISTS help_pictures)
