@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,22 @@ TEST(HelpViewer, BackForwardAndContents) {
     EXPECT_EQ(viewer.CurrentTopic(), 3);
     viewer.Back();
     EXPECT_EQ(viewer.CurrentTopic(), 5);
+}
+
+TEST(HelpViewer, KeysForBackForwardAndContents) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(QUILLMOOR_HELP_FILE));
+    viewer.show();
+    viewer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    viewer.ShowTopic(3);
+    viewer.ShowTopic(12);
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer.CurrentTopic(), 3);
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(viewer.CurrentTopic(), 12);
+    QTest::keyClick(&viewer, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(viewer.CurrentTopic(), 0);
 }
 
 TEST(HelpViewer, UnknownTopicGivesAMessageAndKeepsTheHistory) {
