@@ -3,6 +3,7 @@
 
 #include "CardPictures.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace quillmoor {
@@ -28,7 +29,27 @@ TCarddeck::TCarddeck(QWidget *parent) : TGraphicControl(parent) {
     // The card covers its whole rectangle, so the parent need not erase behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(CardWidth, CardHeight);
+    watchParent();
     update();
+}
+
+// The corners take the parent's colour, but an opaque child is not repainted with its
+// parent, and a card with a palette of its own may not even hear of the change.
+void TCarddeck::watchParent() {
+    if (m_watchedParent == parentWidget()) return;
+    if (m_watchedParent) m_watchedParent->removeEventFilter(this);
+    m_watchedParent = parentWidget();
+    if (m_watchedParent) m_watchedParent->installEventFilter(this);
+}
+
+bool TCarddeck::event(QEvent *event) {
+    if (event->type() == QEvent::ParentChange) watchParent();
+    return TGraphicControl::event(event);
+}
+
+bool TCarddeck::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_watchedParent && event->type() == QEvent::PaletteChange) update();
+    return false;
 }
 
 void TCarddeck::setCardBack(TCardBack back) {
@@ -52,21 +73,22 @@ void TCarddeck::setCardColor(TColor color) {
     update();   // also face down or the joker, though those never change colour
 }
 
-void TCarddeck::paintEvent(QPaintEvent *) {
+void TCarddeck::Paint(QPainter &painter) const {
     // Only faces are tinted, and only when the colour is not white.
-    const bool tinted = m_cardColor != clWhite && m_cardNum != 0 && m_cardNum != JokerCardNum;
-    const CardPictureKey key{PictureName(), tinted ? ToQRgb(m_cardColor) : NoTint,
-                             parentBackground().rgb()};
-    QPainter painter(this);
-    if (const QImage *picture = CardPicture(key, size()))
+    const bool face = m_cardNum != 0 && m_cardNum != JokerCardNum;
+    const bool tinted = face && m_cardColor != clWhite;
+    const CardPictureKey key{m_cardNum, std::uint8_t(m_cardNum == 0 ? m_cardBack : 0),
+                             tinted ? ToQRgb(m_cardColor) : NoTint, parentBackground().rgb(),
+                             size()};
+    if (const QImage *picture = CardPicture(key))
         painter.drawImage(0, 0, *picture);
     else
         PaintCorners(painter, size(), key.corners);   // no such picture: corners only
 }
 
-void RepaintCards(QWidget &panel) {
-    for (TCarddeck *card : panel.findChildren<TCarddeck *>(Qt::FindDirectChildrenOnly))
-        card->update();
+void TCarddeck::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    Paint(painter);
 }
 
 void SetPanelColor(QWidget &panel, TColor color) {
@@ -74,7 +96,6 @@ void SetPanelColor(QWidget &panel, TColor color) {
     palette.setColor(panel.backgroundRole(), ToQColor(color));
     panel.setPalette(palette);
     panel.setAutoFillBackground(true);
-    RepaintCards(panel);
 }
 
 }  // namespace quillmoor

@@ -6,9 +6,12 @@
 #include "Colors.h"
 #include "GraphicControl.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
+
+class QPainter;
 
 namespace quillmoor {
 
@@ -58,11 +61,20 @@ public:
 
     QString PictureName() const { return CardPictureName(m_cardNum, m_cardBack); }
 
+    // Draws the card at (0, 0) of the painter's device: the picture, white replaced on a
+    // face with a CardColor other than white, then the twelve corner pixels in the
+    // parent's background colour. Without a picture of that name, only the corners.
+    void Paint(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QColor cornerColor() const;
+    void watchParent();
+
+    QPointer<QWidget> m_watchedParent;   // whose palette change repaints the corners
 
     TCardBack m_cardBack = 1;
     TCardNum m_cardNum = 0;
@@ -73,10 +85,8 @@ private:
 
 // A card's cut-off corners show its parent's background colour (the parent's palette
 // colour for its background role) as it is when the card paints. A card is opaque, so a
-// panel's own repaint does not reach it: colour panels through SetPanelColor, which sets
-// the palette and repaints the panel's cards, or call RepaintCards after colouring a
-// panel some other way.
+// panel's own repaint does not reach it; instead every card repaints itself when its
+// parent's palette changes. SetPanelColor colours a panel that way.
 void SetPanelColor(QWidget &panel, TColor color);
-void RepaintCards(QWidget &panel);
 
 }  // namespace quillmoor
