@@ -3,8 +3,10 @@
 #include "frmoptn.h"
 
 #include "FormTags.h"
+#include "HelpViewer.h"
 #include "OptionsLayout.h"
 #include "PageControl.h"
+#include "Pictures.h"
 #include "WholeButton.h"
 
 #include <QCheckBox>
@@ -33,8 +35,7 @@ void TellUser(const QString &text, QWidget *parent) {
     box.exec();
 }
 
-// Until the help viewer is there, Help opens nothing.
-void OpenHelpTopic(int) {}
+void OpenHelpTopic(int context) { ShowHelpTopic(context); }
 
 template <typename Button>
 Button *MakeButton(QWidget *parent, const L::Item &item) {
@@ -87,9 +88,9 @@ TfrmOptions::~TfrmOptions() = default;
 
 void TfrmOptions::BuildButtons() {
     btn_Help = MakeButton<QPushButton>(TabSheet[1], L::HelpButton);
-    btn_Help->setIcon(QIcon(QStringLiteral(":/BTN_HELP")));
+    btn_Help->setIcon(QIcon(LoadGlyph(QStringLiteral("BTN_HELP"))));
     btn_OK = MakeButton<QPushButton>(TabSheet[1], L::OkButton);
-    btn_OK->setIcon(QIcon(QStringLiteral(":/BTN_OK")));
+    btn_OK->setIcon(QIcon(LoadGlyph(QStringLiteral("BTN_OK"))));
     btn_OK->setDefault(true);
     connect(btn_Help, &QPushButton::clicked, this, &TfrmOptions::btn_HelpClick);
     connect(btn_OK, &QPushButton::clicked, this, &QDialog::accept);

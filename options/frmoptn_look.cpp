@@ -17,10 +17,11 @@ namespace L = optionslayout;
 
 namespace {
 
+// A raised bevel is a box lit from the top left; a lowered frame an etched groove.
 QFrame *MakeBevel(QWidget *parent, const char *name, const L::Rect &r, QFrame::Shadow shadow) {
     auto *bevel = new QFrame(parent);
     bevel->setObjectName(QString::fromUtf8(name));
-    bevel->setFrameStyle(QFrame::Panel | shadow);
+    bevel->setFrameStyle((shadow == QFrame::Raised ? QFrame::Panel : QFrame::Box) | shadow);
     bevel->setLineWidth(1);
     PlaceWidget(bevel, r);
     return bevel;
@@ -90,6 +91,7 @@ void TfrmOptions::BuildColorTab() {
     lblDigitalDisplay = new TLabel3d(page);
     lblDigitalDisplay->setObjectName(QString::fromUtf8(L::DigitalDisplay.name));
     lblDigitalDisplay->setCaption(QString::fromUtf8(L::DigitalDisplay.caption));
+    lblDigitalDisplay->setTransparent(true);
     PlaceWidget(lblDigitalDisplay, L::DigitalDisplay.rect);
 
     btnAll = MakeColourButton(page, L::BtnAll);

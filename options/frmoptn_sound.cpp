@@ -10,6 +10,7 @@
 #include "Label3d.h"
 #include "OptionsLayout.h"
 #include "PageDrag.h"
+#include "Pictures.h"
 #include "SoundNames.h"
 #include "WholeButton.h"
 
@@ -29,7 +30,7 @@ namespace {
 QLabel *MakePicture(QWidget *parent, const L::Item &item, const QString &resource) {
     auto *picture = new QLabel(parent);
     picture->setObjectName(QString::fromUtf8(item.name));
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(LoadGlyph(resource));
     picture->setToolTip(QString::fromUtf8(item.caption));
     PlaceWidget(picture, item.rect);
     return picture;
@@ -41,13 +42,6 @@ TLabel3d *MakeEventLabel(QWidget *parent, const QString &name, int left, int top
     label->setTransparent(true);
     PlaceWidget(label, {left, top, width, L::SoundRowHeight});
     return label;
-}
-
-// Until the resources library provides its loader: the pictures are 32 x 32 with the
-// hot spot at (0, 31).
-QCursor LoadCursor(const QString &name) {
-    const QPixmap picture(QStringLiteral(":/") + name);
-    return picture.isNull() ? QCursor() : QCursor(picture, 0, 31);
 }
 
 // The form's own names: lbl_Sound1 and lbl_desc1.., the others in lower case.
@@ -86,8 +80,8 @@ void TfrmOptions::BuildSoundPage() {
         }
     }
 
-    imgSound = MakePicture(page, L::Speakers, QStringLiteral(":/SPEAKERS"));
-    img_Trash = MakePicture(page, L::Trash, QStringLiteral(":/TRASH"));
+    imgSound = MakePicture(page, L::Speakers, QStringLiteral("SPEAKERS"));
+    img_Trash = MakePicture(page, L::Trash, QStringLiteral("TRASH"));
 
     grp_sound = new QGroupBox(QString::fromUtf8(L::SoundGroup.caption), page);
     grp_sound->setObjectName(QString::fromUtf8(L::SoundGroup.name));

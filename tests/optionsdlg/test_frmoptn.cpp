@@ -2,6 +2,7 @@
 // The options dialog's first three tabs, its buttons and its showing.
 #include "Carddeck.h"
 #include "Fakes.h"
+#include "HelpViewer.h"
 #include "Label3d.h"
 #include "frmoptn.h"
 
@@ -83,6 +84,8 @@ private slots:
     void helpTopicPerTab_data();
     void helpTopicPerTab();
     void closesOnlyThroughOk();
+    void enterIsOk();
+    void helpOpensTheViewer();
 };
 
 void TestFrmOptions::formLooksAsLaidOut() {
@@ -509,6 +512,33 @@ void TestFrmOptions::closesOnlyThroughOk() {
     QTest::mouseClick(f.dlg->btn_OK, Qt::LeftButton);
     QVERIFY(!f.dlg->isVisible());
     QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
+}
+
+void TestFrmOptions::enterIsOk() {
+    Fixture f;
+    f.Show();
+    f.dlg->boxPeek->setFocus();
+    QTest::keyClick(f.dlg->boxPeek, Qt::Key_Return);
+    QVERIFY(!f.dlg->isVisible());
+    QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
+}
+
+// Without an opener of its own the dialog asks the program's help viewer.
+void TestFrmOptions::helpOpensTheViewer() {
+    GameState state;
+    RecordingHost host(state);
+    RecordingOutput output;
+    TfrmOptions dlg(state, host, output);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::mouseClick(dlg.btn_Help, Qt::LeftButton);
+    HelpViewer *viewer = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<HelpViewer *>(w); v && v->isVisible()) viewer = v;
+    if (!viewer) viewer = dlg.findChild<HelpViewer *>();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    viewer->close();
 }
 
 QTEST_MAIN(TestFrmOptions)

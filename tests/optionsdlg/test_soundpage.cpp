@@ -6,6 +6,7 @@
 #include "FolderList.h"
 #include "Label3d.h"
 #include "PageDrag.h"
+#include "Pictures.h"
 #include "SoundNames.h"
 #include "frmoptn.h"
 
@@ -101,6 +102,8 @@ private slots:
     void emptyLabelNeitherDraggedNorMenu();
     void rightClickOpensMenuForItsEvent();
     void mouseDragsThroughThePage();
+    void dragCursorsKeepTheirHotSpot();
+    void closingMidDragRestoresThePointer();
     void captionsRebuiltOnEachShowing();
     void soundOnOff();
     void withoutWaveOutput();
@@ -433,6 +436,54 @@ void TestSoundPage::mouseDragsThroughThePage() {
     QVERIFY(f.state.SoundName[5].isEmpty());
     QVERIFY(d.lbl_Sound[5]->Caption().isEmpty());
     QVERIFY(!cursorLeft);
+}
+
+// The program's own drag cursors, with the hot spot at the bottom-left corner, show
+// during a drag: "PAGEDROP" over a place that takes the drop, "PAGEDRAG" elsewhere.
+void TestSoundPage::dragCursorsKeepTheirHotSpot() {
+    Fixture f;
+    f.Show();
+    TfrmOptions &d = *f.dlg;
+    const QImage dragImage = LoadCursor("PAGEDRAG").bitmap().toImage();
+    const QImage dropImage = LoadCursor("PAGEDROP").bitmap().toImage();
+    QVERIFY(!dragImage.isNull());
+    QVERIFY(dragImage != dropImage);
+    f.Assign(2, "bell.wav");
+    QWindow *win = d.windowHandle();
+    struct Seen {
+        QPoint hotSpot;
+        QImage image;
+    };
+    auto seenOver = [&](QWidget *target) {
+        QTest::mouseMove(win, InWindow(target, {20, 12}));
+        const QCursor *c = QGuiApplication::overrideCursor();
+        return c ? Seen{c->hotSpot(), c->bitmap().toImage()} : Seen{{-1, -1}, {}};
+    };
+    QTest::mousePress(win, Qt::LeftButton, {}, InWindow(d.lbl_Sound[2], {10, 10}));
+    const Seen overBin = seenOver(d.img_Trash);
+    const Seen overLabel = seenOver(d.lbl_Sound[3]);
+    const Seen overSpeakers = seenOver(d.imgSound);
+    QTest::mouseRelease(win, Qt::LeftButton, {}, InWindow(d.imgSound, {20, 12}));
+    QCOMPARE(overBin.hotSpot, QPoint(0, 31));
+    QCOMPARE(overBin.image, dropImage);
+    QCOMPARE(overLabel.hotSpot, QPoint(0, 31));
+    QCOMPARE(overLabel.image, dragImage);
+    QCOMPARE(overSpeakers.image, dropImage);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestSoundPage::closingMidDragRestoresThePointer() {
+    Fixture f;
+    f.Show();
+    f.Assign(2, "bell.wav");
+    QWindow *win = f.dlg->windowHandle();
+    QTest::mousePress(win, Qt::LeftButton, {}, InWindow(f.dlg->lbl_Sound[2], {10, 10}));
+    QTest::mouseMove(win, InWindow(f.dlg->img_Trash, {20, 20}));
+    QVERIFY(f.dlg->PageDrag->Dragging());
+    f.dlg->accept();   // Enter while dragging
+    QVERIFY(!f.dlg->PageDrag->Dragging());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(f.state.SoundName[2], QStringLiteral("bell"));
 }
 
 void TestSoundPage::captionsRebuiltOnEachShowing() {
