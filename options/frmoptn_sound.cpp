@@ -156,7 +156,10 @@ void TfrmOptions::LabelMouseDown(TLabel3d *sender, Qt::MouseButton button, QPoin
 }
 
 bool TfrmOptions::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonPress && SoundEventOf(watched) > 0) {
+    // The second press of a double click is a press too.
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (press && SoundEventOf(watched) > 0) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         LabelMouseDown(static_cast<TLabel3d *>(watched), mouse->button(),
                        mouse->globalPosition().toPoint());

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 using namespace quillmoor;
@@ -246,43 +247,74 @@ void TestFrmOptions::valuesNoButtonStandsForCheckNone() {
     QCOMPARE(int(f.state.MinDrawPile), 40);
 }
 
-// Which control is clicked, and what the options read afterwards.
+namespace {
+
+// An option of the profile as an int, to read and to set.
+struct OptionField {
+    std::function<int(const GameState &)> get;
+    std::function<void(GameState &, int)> set;
+};
+
+OptionField FieldOf(const QString &name) {
+    if (name == "ShowPlays") return {[](const GameState &s) { return int(s.ShowPlays); },
+                                     [](GameState &s, int v) { s.ShowPlays = v; }};
+    if (name == "PeekAll") return {[](const GameState &s) { return int(s.PeekAll); },
+                                   [](GameState &s, int v) { s.PeekAll = v; }};
+    if (name == "Level") return {[](const GameState &s) { return int(s.Level); },
+                                 [](GameState &s, int v) { s.Level = std::uint8_t(v); }};
+    if (name == "DrawTop") return {[](const GameState &s) { return int(s.DrawTop); },
+                                   [](GameState &s, int v) { s.DrawTop = v; }};
+    if (name == "MinDrawPile") return {[](const GameState &s) { return int(s.MinDrawPile); },
+                                       [](GameState &s, int v) { s.MinDrawPile = std::uint8_t(v); }};
+    return {[](const GameState &s) { return int(s.SoundOn); }, [](GameState &s, int v) { s.SoundOn = v; }};
+}
+
+}  // namespace
+
+// The control clicked, its tab, the option before and after, what the main window was asked.
 void TestFrmOptions::optionHandlersActAtOnce_data() {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
     QTest::addColumn<QStringList>("hostCalls");
-    QTest::newRow("boxPlays off") << "boxPlays" << "ShowPlays" << 0 << QStringList{"ShowPlaysPanel 0"};
-    QTest::newRow("boxPeek off") << "boxPeek" << "PeekAll" << 0 << QStringList{};
-    QTest::newRow("radEasy") << "radEasy" << "Level" << 1 << QStringList{};
-    QTest::newRow("radPlaceBottom") << "radPlaceBottom" << "DrawTop" << 0 << QStringList{};
-    QTest::newRow("radNone") << "radNone" << "MinDrawPile" << 0 << QStringList{};
-    QTest::newRow("rad20") << "rad20" << "MinDrawPile" << 20 << QStringList{};
-    QTest::newRow("rad25") << "rad25" << "MinDrawPile" << 25 << QStringList{};
-    QTest::newRow("rad_On") << "rad_On" << "SoundOn" << 1 << QStringList{};
+    QTest::newRow("boxPlays off") << "boxPlays" << 0 << "ShowPlays" << 1 << 0 << QStringList{"ShowPlaysPanel 0"};
+    QTest::newRow("boxPlays on") << "boxPlays" << 0 << "ShowPlays" << 0 << 1 << QStringList{"ShowPlaysPanel 1"};
+    QTest::newRow("boxPeek off") << "boxPeek" << 0 << "PeekAll" << 1 << 0 << QStringList{};
+    QTest::newRow("boxPeek on") << "boxPeek" << 0 << "PeekAll" << 0 << 1 << QStringList{};
+    QTest::newRow("radEasy") << "radEasy" << 0 << "Level" << 2 << 1 << QStringList{};
+    QTest::newRow("radHard") << "radHard" << 0 << "Level" << 1 << 2 << QStringList{};
+    QTest::newRow("radHard from 5") << "radHard" << 0 << "Level" << 5 << 2 << QStringList{};
+    QTest::newRow("radPlaceTop") << "radPlaceTop" << 0 << "DrawTop" << 0 << 1 << QStringList{};
+    QTest::newRow("radPlaceBottom") << "radPlaceBottom" << 0 << "DrawTop" << 1 << 0 << QStringList{};
+    QTest::newRow("radNone") << "radNone" << 0 << "MinDrawPile" << 30 << 0 << QStringList{};
+    QTest::newRow("rad20") << "rad20" << 0 << "MinDrawPile" << 0 << 20 << QStringList{};
+    QTest::newRow("rad25") << "rad25" << 0 << "MinDrawPile" << 0 << 25 << QStringList{};
+    QTest::newRow("rad30") << "rad30" << 0 << "MinDrawPile" << 17 << 30 << QStringList{};
+    QTest::newRow("rad_On") << "rad_On" << 3 << "SoundOn" << 0 << 1 << QStringList{};
+    QTest::newRow("rad_Off") << "rad_Off" << 3 << "SoundOn" << 1 << 0 << QStringList{};
 }
 
 void TestFrmOptions::optionHandlersActAtOnce() {
     QFETCH(QString, control);
+    QFETCH(int, tab);
     QFETCH(QString, field);
-    QFETCH(int, value);
+    QFETCH(int, before);
+    QFETCH(int, after);
     QFETCH(QStringList, hostCalls);
     Fixture f;
-    f.state.ShowPlays = true;
-    f.state.PeekAll = true;
-    f.state.Level = 2;
-    f.state.DrawTop = true;
-    f.state.MinDrawPile = 30;
-    f.state.SoundOn = false;
+    const OptionField option = FieldOf(field);
+    option.set(f.state, before);
     f.Show();
+    f.dlg->PageControl1->setCurrentIndex(tab);
     auto *w = f.dlg->findChild<QAbstractButton *>(control);
     QVERIFY(w);
-    f.dlg->PageControl1->setCurrentIndex(control == "rad_On" ? 3 : 0);
-    QTest::mouseClick(w, Qt::LeftButton);
-    const std::map<QString, int> fields{{"ShowPlays", f.state.ShowPlays},   {"PeekAll", f.state.PeekAll},
-                                        {"Level", f.state.Level},           {"DrawTop", f.state.DrawTop},
-                                        {"MinDrawPile", f.state.MinDrawPile}, {"SoundOn", f.state.SoundOn}};
-    QCOMPARE(fields.at(field), value);
+    GameState expected = f.state;
+    option.set(expected, after);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 3, w->height() / 2));
+    QCOMPARE(option.get(f.state), after);
+    QCOMPARE(f.state, expected);   // nothing else changed
     QCOMPARE(f.host.calls, hostCalls);
 }
 
