@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,8 +30,9 @@ std::optional<QColor> AskColor(const QColor &start, QWidget *parent) {
     return c;
 }
 
+// A plain message under the program's title, with an OK button.
 void TellUser(const QString &text, QWidget *parent) {
-    QMessageBox box(QMessageBox::NoIcon, parent ? parent->windowTitle() : QString(), text,
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.exec();
 }
