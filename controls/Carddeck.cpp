@@ -21,6 +21,7 @@ TRankSuit CardRankSuit(TCardNum num) {
 QString CardPictureName(TCardNum num, TCardBack back) {
     if (num == 0) return QStringLiteral("CARDBACK%1").arg(back);
     if (num == JokerCardNum) return QStringLiteral("JOKER");
+    if (num > JokerCardNum) return {};   // no card: the suit would run off SuitNames
     const TRankSuit rs = CardRankSuit(num);
     return QString::fromLatin1(SuitNames.at(rs.Suit)) + QString::number(rs.Rank);
 }

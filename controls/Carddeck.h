@@ -36,7 +36,7 @@ struct TRankSuit {
 TRankSuit CardRankSuit(TCardNum num);
 
 // The picture a card shows: "CARDBACK<back>" face down, "JOKER" for 53, else the suit's
-// name and the rank ("SPADE1" .. "CLUB13").
+// name and the rank ("SPADE1" .. "CLUB13"). Empty (no picture) for a code above 53.
 QString CardPictureName(TCardNum num, TCardBack back);
 
 class TCarddeck : public TGraphicControl {

@@ -147,6 +147,7 @@ int main(int argc, char **argv) {
         PrintRatio(reporter, "BM_PaintCard", "BM_DrawImageRGB32", true);
         PrintRatio(reporter, "BM_PaintCard", "BM_DrawDecodedImage", true);
         PrintRatio(reporter, "BM_RenderCard", "BM_DrawDecodedImage", false);
+        PrintRatio(reporter, "BM_RenderCard", "BM_DrawImageRGB32", false);
         std::printf("widget paint-event cost without any drawing: %.0f ns\n",
                     reporter.ns.at("BM_RenderEmptyWidget"));
     }
