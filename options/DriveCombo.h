@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Sound page's drive chooser: the roots of the mounted file systems and the home
+// folder. Choosing one sends its folder; the entry shown follows the current folder.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace quillmoor {
+
+class TDriveCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TDriveCombo(QWidget *parent = nullptr);
+
+    // Mounted, ready file systems' roots (sorted, "/" first), then the home folder.
+    static QStringList Drives();
+
+    void SetDrives(const QStringList &drives);
+    // Shows the drive that holds folder: the longest entry the folder lies in.
+    void ShowDriveOf(const QString &folder);
+
+signals:
+    void DriveChosen(const QString &root);
+};
+
+// True when folder is root or lies below it.
+bool FolderLiesIn(const QString &folder, const QString &root);
+
+}  // namespace quillmoor

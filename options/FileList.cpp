@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileList.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QStyle>
+
+namespace quillmoor {
+
+namespace {
+constexpr int ItemHeight = 16;
+}
+
+TFileList::TFileList(QWidget *parent) : QListWidget(parent) {
+    setUniformItemSizes(true);
+    setIconSize(QSize(14, 14));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TFileList::SetFolder(const QString &folder) {
+    folder_ = folder;
+    clear();
+    // Name filters match in any letter case: a.wav, B.WAV and c.Wav are all listed.
+    const QStringList names =
+        QDir(folder).entryList({Mask()}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(icon, name, this);
+        item->setSizeHint(QSize(0, ItemHeight));
+    }
+}
+
+QString TFileList::SelectedName() const {
+    const QList<QListWidgetItem *> items = selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+void TFileList::mousePressEvent(QMouseEvent *event) {
+    QListWidget::mousePressEvent(event);
+    emit MouseDown(event->button(), event->globalPosition().toPoint());
+}
+
+}  // namespace quillmoor
