@@ -60,7 +60,8 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);
     grid->setFont(PixelFont(QStringLiteral("Arial"), 12));
-    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView { color: black }"));
+    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView { color: black }"
+                                       "QHeaderView::section { padding: 0 0 0 2px }"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
@@ -73,6 +74,8 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     top->setDefaultSectionSize(Layout.columnWidth);
     top->setFixedHeight(Layout.rowHeight);
     top->setHighlightSections(false);
+    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);   // the headings' blanks indent
+    top->setFont(grid->font());
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(Layout.rowHeight);
 
@@ -84,8 +87,8 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     pan_Avg = Panel(this, Layout.pan_Avg, totals);
     for (QLabel *l : {pan_Games, pan_Won, pan_Avg}) l->setStyleSheet(QStringLiteral("color: black"));
 
-    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), ":/BTN_ZERO", Layout.btn_Zero);
-    btn_OK = PictureButton(this, QStringLiteral("&OK"), ":/BTN_OK", Layout.btn_OK);
+    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), "BTN_ZERO", Layout.btn_Zero);
+    btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
     setTabOrder(btn_Zero, btn_OK);
     connect(btn_Zero, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_ZeroClick(); }); });

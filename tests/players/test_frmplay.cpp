@@ -6,6 +6,7 @@
 #include "ProfileFile.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,6 +69,8 @@ TEST_F(PlayerDialog, FirstRunStartsEmptyAndOKWritesTheOneName) {
     EXPECT_EQ(d.cmb_PlayerList->count(), 0);
     EXPECT_FALSE(d.btn_Delete->isEnabled());
     EXPECT_EQ(d.windowTitle(), "Enter Player Name");
+    EXPECT_FALSE(d.btn_OK->icon().isNull() || d.btn_Exit->icon().isNull() ||
+                 d.btn_Delete->icon().isNull() || d.Image1->pixmap().isNull());
     Type(d, "Rowan");
     QTest::mouseClick(d.btn_OK, Qt::LeftButton);
     EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
