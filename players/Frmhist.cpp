@@ -64,7 +64,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
                                        "QHeaderView::section { padding: 0 0 0 2px }"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setFocusPolicy(Qt::StrongFocus);   // first in the tab order: Enter means OK, not Zero
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -90,6 +90,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     btn_Zero = PictureButton(this, QStringLiteral("&Zero"), "BTN_ZERO", Layout.btn_Zero);
     btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
+    setTabOrder(grid, btn_Zero);
     setTabOrder(btn_Zero, btn_OK);
     connect(btn_Zero, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_ZeroClick(); }); });
     connect(btn_OK, &QPushButton::clicked, this, [this] { done(1); });
@@ -117,6 +118,7 @@ void Tfrm_Hist::showEvent(QShowEvent *event) {
 
 void Tfrm_Hist::FormShow() {
     setWindowTitle(QStringLiteral("Game History for ") + PlayerName_);
+    grd_History->setFocus();
     UpdateStats();
 }
 
