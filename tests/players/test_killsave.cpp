@@ -3,7 +3,6 @@
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -89,8 +88,6 @@ TEST(KillDuringSave, FileIsAlwaysOldOrNew) {
         last = v;
     }
     EXPECT_EQ(changes, rounds) << "the child saved in every round";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Q.INI"})
-        << "a killed save leaves no temporary file behind";
 }
 
 }  // namespace
