@@ -45,7 +45,6 @@ TEST_P(HistoryRowTest, GameCountsInItsRow) {
     rules.DrawCount = 0;
     rules.CardsLeft = 37;
     rules.RecordResult();
-    const Profile fresh;
     for (int row = 1; row <= HistRows; ++row) {
         const bool mine = row == GetParam().row;
         EXPECT_EQ(rules.HistGames[row], mine ? 1 : 0) << row;
@@ -76,11 +75,13 @@ TEST_F(RulesTest, NoPlaysWithCardsToDrawIsNoEnd) {
     NewGame();
     for (int p = 1; p <= TablePiles; ++p)
         if (Top(p) == 52 || Top(p) == 39) SetPile(p, {7});
-    rules.CountPlays();
-    rules.TableMouseDown(3, MouseButton::Left);
+    rules.DrawPile[rules.DrawCount] = 25;   // the queen of hearts fits nothing either
+    Draw();
     EXPECT_EQ(rules.PlaysCount, 0);
+    EXPECT_EQ(rules.DrawCount, 8);
+    EXPECT_EQ(host.sounds, std::vector<int>{3});
+    EXPECT_TRUE(view().UndoEnabled);
     EXPECT_EQ(rules.HistGames, Profile().HistGames);
-    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "gameover 9 104"), 0);
 }
 
 // Playing the last card wins.
