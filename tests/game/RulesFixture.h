@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     void ProcessMessages() override {
         ++processed;
         if (onProcess) onProcess();
-        if (delayOn && rules) rules->delayTimerTimer();   // a pause ends at once
+        if (autoDelay && delayOn && rules) rules->delayTimerTimer();   // a pause ends at once
     }
     void PlaySoundEvent(int n) override {
         sounds.push_back(n);
@@ -66,6 +67,7 @@ public:
     int ended = 0;
     int drawCounterShown = 0;
     bool delayOn = false;
+    bool autoDelay = true;
 };
 
 // The state without the selection, which every click on a card writes even when the
@@ -75,6 +77,57 @@ inline GameState WithoutSelection(GameState s) {
     s.SelCard = 0;
     s.SelIndex = 0;
     return s;
+}
+
+// What a player can see and what decides the game from here on: the piles by their live
+// content (a spread pile by its row), the stacks, the counters and every shown control.
+// Left out: the selection, a raised card, the undo record and the peek, which an undo
+// does not restore, and the codes of hidden controls, which nobody sees.
+struct Observable {
+    Array1<TCardNum, DrawPileSlots> drawPile{};
+    Array1<Array1<TCardNum, PileSlots>, TablePiles> piles{};
+    Array1<TCardNum, PileSlots> row{};
+    std::int32_t drawCount = 0;
+    TCardNum drawnCard = 0;
+    std::uint8_t activeRank = 0;
+    Array1<TCardNum, Stacks> stackNeed{};
+    std::uint8_t cardsLeft = 0;
+    std::uint8_t playsCount = 0;
+    GameView view;
+    bool operator==(const Observable &) const = default;
+};
+
+inline Observable Observe(const GameRules &r) {
+    Observable o;
+    o.drawCount = r.DrawCount;
+    for (int i = 1; i <= r.DrawCount; ++i) o.drawPile[i] = r.DrawPile[i];
+    for (int p = 1; p <= TablePiles; ++p)
+        for (int i = 1; p != r.ActiveRank && i <= r.TableCount[p]; ++i) o.piles[p][i] = r.TablePile[p][i];
+    for (int i = 1; r.ActiveRank != 0 && i <= r.PlayCount; ++i) o.row[i] = r.PlayPile[i];
+    o.drawnCard = r.DrawnCard;
+    o.activeRank = r.ActiveRank;
+    o.stackNeed = r.StackNeed;
+    o.cardsLeft = r.CardsLeft;
+    o.playsCount = r.PlaysCount;
+    o.view = r.View();
+    auto seen = [](CardPlace &c) {
+        c.Raised = false;
+        if (!c.Visible) c.CardNum = 0;
+    };
+    for (auto &c : o.view.Table) seen(c);
+    for (auto &c : o.view.Play) seen(c);
+    for (auto &c : o.view.Stack) seen(c);
+    o.view.Peek = {};
+    o.view.PeekPanel = {};
+    o.view.UndoEnabled = false;
+    return o;
+}
+
+// Lays cards (bottom first) on table pile p; its control keeps what it shows.
+inline void LayPile(GameState &s, int p, const std::vector<TCardNum> &cards) {
+    s.TablePile[p].fill(0);
+    s.TableCount[p] = std::uint8_t(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) s.TablePile[p][i + 1] = cards[i];
 }
 
 // Names parameterised cases after their `name` field.
@@ -105,13 +158,18 @@ protected:
     std::vector<TCardNum> Row() const {
         return {rules.PlayPile.begin() + 1, rules.PlayPile.begin() + 1 + rules.PlayCount};
     }
-    // Lays cards (bottom first) on table pile p; its control keeps its view.
-    void SetPile(int p, std::vector<TCardNum> cards) {
-        rules.TablePile[p].fill(0);
-        rules.TableCount[p] = std::uint8_t(cards.size());
-        for (std::size_t i = 0; i < cards.size(); ++i) rules.TablePile[p][i + 1] = cards[i];
-    }
+    void SetPile(int p, const std::vector<TCardNum> &cards) { LayPile(rules, p, cards); }
     void Draw() { rules.card_DrawpileMouseDown(MouseButton::Left); }
+    // All but the king of clubs on the stacks, and that king on top of pile 4.
+    void OneCardFromWinning() {
+        NewGame();
+        for (int s = 1; s <= Stacks; ++s) rules.StackNeed[s] = 0;
+        rules.StackNeed[1] = 52;
+        for (int p = 1; p <= TablePiles; ++p) SetPile(p, {});
+        SetPile(4, {52});
+        rules.DrawCount = 0;
+        rules.CardsLeft = 1;
+    }
 
     RecordingHost host;
     TestRules rules{host};

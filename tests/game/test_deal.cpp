@@ -94,17 +94,22 @@ TEST_F(RulesTest, ShuffleGivesTwoPacksAndDependsOnTheSeedOnly) {
     EXPECT_EQ(rules.Deck, first);
 }
 
-// The first card (the ace of spades of the first pack) lands on the first random slot;
-// each later one on its random slot or the next free one upward.
+// Each card, first pack then second, goes to its random slot or the next free one
+// upward, from 104 wrapping to 1: the deck is replayed here slot by slot from the same
+// random numbers.
 TEST_F(RulesTest, ShuffleProbesUpwardToTheNextFreeSlot) {
-    Random probe(3);
-    rules.Seed(3);
-    rules.Shuffle();
-    const int slot1 = int(probe.Below(DeckSize)) + 1;
-    EXPECT_EQ(rules.Deck[slot1], 1);
-    const int drawn2 = int(probe.Below(DeckSize)) + 1;
-    const int slot2 = drawn2 != slot1 ? drawn2 : drawn2 % DeckSize + 1;
-    EXPECT_EQ(rules.Deck[slot2], 2);
+    for (std::uint64_t seed : {0u, 3u, 77u, 4096u}) {
+        Random probe(seed);
+        Array1<TCardNum, DeckSize> expected{};
+        for (int n = 0; n < DeckSize; ++n) {
+            int slot = int(probe.Below(DeckSize)) + 1;
+            while (expected[slot] != 0) slot = slot == DeckSize ? 1 : slot + 1;
+            expected[slot] = TCardNum(n % 52 + 1);
+        }
+        rules.Seed(seed);
+        rules.Shuffle();
+        EXPECT_EQ(rules.Deck, expected) << seed;
+    }
 }
 
 TEST_F(RulesTest, TestOrderNameIsCaseSensitive) {

@@ -87,7 +87,7 @@ TEST_F(RulesTest, ClosedPileShowsTheRowsLastCard) {
     Draw();
     rules.DrawPile[rules.DrawCount] = 2;   // next draw goes to pile 2
     rules.btn_ShiftrightClick();
-    EXPECT_EQ(Row().back(), 1);
+    EXPECT_EQ(rules.PlayPile[rules.PlayCount], 1);
     Draw();
     EXPECT_EQ(rules.ActiveRank, 2);
     EXPECT_EQ(Top(1), 1);

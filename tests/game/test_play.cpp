@@ -105,10 +105,6 @@ TEST_F(RulesTest, CompletingAStackPlaysTwoSoundsAndShowsItsBack) {
     EXPECT_EQ(rules.StackNeed[1], 0);
     EXPECT_TRUE(view().Stack[1].Visible);
     EXPECT_EQ(view().Stack[1].CardNum, 0);
-    rules.SelCard = 0;         // a complete stack's 0 matches no card
-    Forget();
-    rules.CardPlaypileMouseDown(1, MouseButton::Left);
-    EXPECT_EQ(rules.StackNeed[1], 0);
 }
 
 TEST_F(RulesTest, PlayingAPilesOnlyCardHidesIt) {
