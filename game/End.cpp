@@ -38,13 +38,23 @@ void GameRules::CheckGameEnd() {
     }
 }
 
+namespace {
+
+// The history counters are 32-bit signed and wrap like every other count of the game:
+// an edited settings file may hold the largest value.
+void AddTo(std::int32_t &counter, std::int32_t add) {
+    counter = std::int32_t(std::uint32_t(counter) + std::uint32_t(add));
+}
+
+}  // namespace
+
 // Rows: a starting draw pile of 8 or 9 is row 1, 10..40 rows 2..32, 41 and more row 33.
 void GameRules::RecordResult() {
     if (DrawCount != 0) return;
     const int row = std::clamp(int(StartDrawCount) - 8, 1, HistRows);
-    ++HistGames[row];
-    HistLeft[row] += CardsLeft;
-    if (CardsLeft == 0) ++HistWon[row];
+    AddTo(HistGames[row], 1);
+    AddTo(HistLeft[row], CardsLeft);
+    if (CardsLeft == 0) AddTo(HistWon[row], 1);
 }
 
 // One interval of delayTimer, the window staying responsive meanwhile.

@@ -53,6 +53,27 @@ TEST_P(HistoryRowTest, GameCountsInItsRow) {
     }
 }
 
+// The history counters are 32-bit signed and wrap, as the bytes do: a settings file can
+// hold any value, the largest included.
+TEST_F(RulesTest, HistoryCountersWrapAtTheLargestValue) {
+    constexpr std::int32_t largest = 2147483647;
+    rules.StartDrawCount = 20;
+    rules.DrawCount = 0;
+    rules.CardsLeft = 0;
+    rules.HistGames[12] = largest;
+    rules.HistWon[12] = largest;
+    rules.HistLeft[12] = largest;
+    rules.RecordResult();
+    EXPECT_EQ(rules.HistGames[12], -largest - 1);
+    EXPECT_EQ(rules.HistWon[12], -largest - 1);
+    EXPECT_EQ(rules.HistLeft[12], largest);
+    rules.CardsLeft = 37;
+    rules.RecordResult();
+    EXPECT_EQ(rules.HistGames[12], -largest);
+    EXPECT_EQ(rules.HistWon[12], -largest - 1);
+    EXPECT_EQ(rules.HistLeft[12], -largest - 1 + 36);
+}
+
 // The draw pile's last card, a queen of hearts, fits nothing: the game is lost.
 TEST_F(RulesTest, LossShowsTheDialogAndCountsTheGame) {
     NewGame();
