@@ -9,8 +9,9 @@ void GameRules::card_DrawpileMouseDown(MouseButton button) {
         !view_.DrawPile.Visible || DrawCount < 1)
         return;
     host_.PlaySoundEvent(3);
-    // The sound processed pending messages: a second draw may have taken the last card.
-    if (DrawCount < 1) return;
+    // The sound processed pending messages: a second draw may have taken the last card,
+    // or the window may have been closed, after which nothing more happens in the game.
+    if (ended_ || DrawCount < 1) return;
     MoveGuard guard(*this);
     Draw();
 }
@@ -85,6 +86,7 @@ void GameRules::ShiftRight() { Shift(2, false); }
 
 void GameRules::Shift(std::uint8_t undoKind, bool toRight) {
     host_.PlaySoundEvent(4);
+    if (ended_) return;   // the window was closed during the sound
     MoveGuard guard(*this);
     if (TwoPlaces) LowerCard();
     UndoKind = undoKind;

@@ -7,6 +7,7 @@ namespace quillmoor {
 
 void GameRules::StartPeek(int p) {
     host_.PlaySoundEvent(12);
+    if (ended_) return;   // the window was closed during the sound
     PeekPile = std::uint8_t(p);
     const int n = TableCount[p];
     if (!PeekAll) {

@@ -8,8 +8,9 @@ void GameRules::mnu_UndoClick() {
     if (!Accepting() || !view_.UndoEnabled) return;
     host_.PlaySoundEvent(7);
     // The sound processed pending messages: an Undo given meanwhile has taken the step
-    // back already, and a game that ended meanwhile keeps its last move.
-    if (!view_.UndoEnabled) return;
+    // back already, a game that ended meanwhile keeps its last move, and after a close of
+    // the window nothing more happens in the game.
+    if (ended_ || !view_.UndoEnabled) return;
     MoveGuard guard(*this);
     if (TwoPlaces) LowerCard();
     switch (UndoKind) {

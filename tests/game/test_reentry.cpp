@@ -143,6 +143,40 @@ TEST_F(RulesTest, ShiftAfterTheRowShrankBelowTwoChangesNothing) {
     EXPECT_FALSE(view().ShiftVisible);   // one card: nothing to shift
 }
 
+// The window closed during the opening sound of a draw, a shift, an Undo or a peek: the
+// program has ended, and the move that was waiting on its sound changes nothing more.
+struct EndedCase {
+    const char *name;
+    int sound;
+    std::function<void(GameRules &)> click;
+};
+
+class EndedDuringSoundTest : public RulesTest, public ::testing::WithParamInterface<EndedCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Reentry, EndedDuringSoundTest,
+    ::testing::Values(
+        EndedCase{"Draw", 3, [](auto &r) { r.card_DrawpileMouseDown(MouseButton::Left); }},
+        EndedCase{"ShiftLeft", 4, [](auto &r) { r.btn_ShiftleftClick(); }},
+        EndedCase{"ShiftRight", 4, [](auto &r) { r.btn_ShiftrightClick(); }},
+        EndedCase{"Undo", 7, [](auto &r) { r.mnu_UndoClick(); }},
+        EndedCase{"Peek", 12, [](auto &r) { r.TableMouseDown(3, MouseButton::Right); }}),
+    CaseName());
+
+TEST_P(EndedDuringSoundTest, MoveStopsAfterItsSound) {
+    NewGame();
+    Draw();   // pile 1 spread, nine cards in the row; the draw can be undone
+    host.onSound = [&](int n) {
+        if (n == GetParam().sound) rules.EndProgram();
+    };
+    const GameState before = rules;
+    const GameView shown = view();
+    GetParam().click(rules);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_EQ(static_cast<const GameState &>(rules), before);
+    EXPECT_EQ(view(), shown);
+}
+
 // The window closed during a pause of the win display: the pause stops waiting.
 TEST_F(RulesTest, CloseDuringTheWinDisplaysPauseEndsIt) {
     OneCardFromWinning();
