@@ -95,6 +95,9 @@ void GameRules::NewGame() {
         SetCard(view_.Table[p], Place::Table, p, view_.Table[p].CardNum, false);
     SetCard(view_.DrawPile, Place::DrawPile, 0, 0, true, true);
     host_.PlaySoundEvent(2);
+    // The window closed during the sound, before any deal ran: the program has ended, and
+    // nothing is dealt after that.
+    if (ended_) return;
 
     // Passes until the draw pile holds the player's minimum. Two minimums no pass can
     // reach would loop for ever: when the deal repeats itself (no fresh shuffle), the

@@ -47,8 +47,10 @@ TEST_P(CloseTest, CloseStopsTheDealAndEndsTheProgramOnce) {
     EXPECT_FALSE(rules.Dealing);
     if (c.dealing) {
         EXPECT_LT(TableCards(rules) + rules.DrawCount, DeckSize);
-        EXPECT_FALSE(view().InputEnabled);   // the game is not finished
+    } else {
+        EXPECT_EQ(rules.DrawCount, -1);   // closed before the deal: nothing is dealt
     }
+    EXPECT_FALSE(view().InputEnabled);   // the game is not finished
     Forget();
     rules.card_DrawpileMouseDown(MouseButton::Left);
     rules.TableMouseDown(4, MouseButton::Left);
