@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CardPictures.h"
+
+#include "ColorCopy.h"
+
+#include <QCache>
+#include <QPainter>
+
+namespace quillmoor {
+namespace {
+
+// Enough for every picture on the table in a few panel colours and tints.
+constexpr int CacheEntries = 256;
+
+QImage Compose(const CardPictureKey &key, QSize size) {
+    QImage picture(QStringLiteral(":/") + key.name);
+    if (picture.isNull()) return picture;
+    if (key.tint != NoTint) ReplaceColor(picture, qRgb(255, 255, 255), key.tint);
+    QImage card(size, QImage::Format_RGB32);
+    card.fill(key.corners);   // only seen if a picture were smaller than the card
+    QPainter painter(&card);
+    painter.drawImage(0, 0, picture);
+    PaintCorners(painter, size, key.corners);
+    return card;
+}
+
+}  // namespace
+
+const QImage *CardPicture(const CardPictureKey &key, QSize size) {
+    static QCache<QString, QImage> cache(CacheEntries);
+    const QString id = QStringLiteral("%1/%2/%3/%4x%5")
+                           .arg(key.name)
+                           .arg(key.tint, 0, 16)
+                           .arg(key.corners, 0, 16)
+                           .arg(size.width())
+                           .arg(size.height());
+    QImage *card = cache.object(id);
+    if (!card) {
+        card = new QImage(Compose(key, size));
+        cache.insert(id, card);   // a missing picture is remembered as a null image
+    }
+    return card->isNull() ? nullptr : card;
+}
+
+void PaintCorners(QPainter &painter, QSize size, QRgb color) {
+    const int w = size.width();
+    const int h = size.height();
+    const QPoint corners[] = {
+        {0, 0},         {1, 0},         {0, 1},           // top left
+        {w - 1, 0},     {w - 2, 0},     {w - 1, 1},       // top right
+        {w - 1, h - 1}, {w - 2, h - 1}, {w - 1, h - 2},   // bottom right
+        {0, h - 1},     {1, h - 1},     {0, h - 2},       // bottom left
+    };
+    painter.setPen(QPen(QColor::fromRgb(color), 0));
+    painter.drawPoints(corners, 12);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Carddeck.h"
+
+#include "CardPictures.h"
+
+#include <QPainter>
+
+namespace quillmoor {
+
+TRankSuit CardRankSuit(TCardNum num) {
+    std::uint8_t rank = num;
+    std::uint8_t suit = 4;
+    while (rank > 13) {
+        rank = std::uint8_t(rank - 13);
+        suit = std::uint8_t(suit - 1);
+    }
+    return {rank, suit};
+}
+
+QString CardPictureName(TCardNum num, TCardBack back) {
+    if (num == 0) return QStringLiteral("CARDBACK%1").arg(back);
+    if (num == JokerCardNum) return QStringLiteral("JOKER");
+    const TRankSuit rs = CardRankSuit(num);
+    return QString::fromLatin1(SuitNames.at(rs.Suit)) + QString::number(rs.Rank);
+}
+
+TCarddeck::TCarddeck(QWidget *parent) : TGraphicControl(parent) {
+    // The card covers its whole rectangle, so the parent need not erase behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(CardWidth, CardHeight);
+    update();
+}
+
+void TCarddeck::setCardBack(TCardBack back) {
+    if (back == m_cardBack) return;
+    m_cardBack = back;
+    if (m_cardNum == 0) update();
+}
+
+void TCarddeck::setCardNum(TCardNum num) {
+    if (num == m_cardNum) return;
+    m_cardNum = num;
+    const TRankSuit rs = CardRankSuit(num);
+    m_cardRank = rs.Rank;
+    m_cardSuit = rs.Suit;
+    update();
+}
+
+void TCarddeck::setCardColor(TColor color) {
+    if (color == m_cardColor) return;
+    m_cardColor = color;
+    update();   // also face down or the joker, though those never change colour
+}
+
+void TCarddeck::paintEvent(QPaintEvent *) {
+    // Only faces are tinted, and only when the colour is not white.
+    const bool tinted = m_cardColor != clWhite && m_cardNum != 0 && m_cardNum != JokerCardNum;
+    const CardPictureKey key{PictureName(), tinted ? ToQRgb(m_cardColor) : NoTint,
+                             parentBackground().rgb()};
+    QPainter painter(this);
+    if (const QImage *picture = CardPicture(key, size()))
+        painter.drawImage(0, 0, *picture);
+    else
+        PaintCorners(painter, size(), key.corners);   // no such picture: corners only
+}
+
+void RepaintCards(QWidget &panel) {
+    for (TCarddeck *card : panel.findChildren<TCarddeck *>(Qt::FindDirectChildrenOnly))
+        card->update();
+}
+
+void SetPanelColor(QWidget &panel, TColor color) {
+    QPalette palette = panel.palette();
+    palette.setColor(panel.backgroundRole(), ToQColor(color));
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
+    RepaintCards(panel);
+}
+
+}  // namespace quillmoor
