@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file: an INI-style profile of sections and "key=value" lines.
+//
+// Lines end in CR LF; section and key names match without regard to letter case; a missing
+// file, section or key reads as the caller's default; values read back are at most 1023
+// characters. Text is UTF-8. Lines the reader does not understand are kept as they were.
+// Every change replaces the whole file atomically (a temporary file, then a rename), so a
+// crash in the middle of a save leaves the old file or the new one. What was parsed is kept
+// while the file is unchanged on disk.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace quillmoor {
+
+// A refused write or erase: "Unable to write to <full path>".
+class ProfileError : public std::runtime_error {
+public:
+    explicit ProfileError(const QString &message);
+    QString Message() const { return QString::fromUtf8(what()); }
+};
+
+class ProfileFile {
+public:
+    static constexpr int MaxValueLength = 1023;   // characters, never half a character
+
+    // Nothing is read or created yet.
+    explicit ProfileFile(const QString &fileName);
+    ~ProfileFile();
+    ProfileFile(const ProfileFile &) = delete;
+    ProfileFile &operator=(const ProfileFile &) = delete;
+
+    QString FileName() const { return fileName_; }   // the full path
+
+    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    std::int32_t ReadInteger(const QString &section, const QString &key, std::int32_t def) const;
+    bool ReadBool(const QString &section, const QString &key, bool def) const;
+
+    // Each of these throws ProfileError when the file cannot be replaced.
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, std::int32_t value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+    void EraseSection(const QString &section);
+
+    // Runs `changes` (writes and erases) and replaces the file once at the end: a save of
+    // a hundred keys costs one file write, and lands whole or not at all. Reads inside see
+    // the changes. When `changes` or the final write throws, nothing reaches the disk and
+    // the next read starts again from the file.
+    template <typename F> void Update(F &&changes) {
+        BeginUpdate();
+        try {
+            changes();
+        } catch (...) {
+            AbandonUpdate();
+            throw;
+        }
+        EndUpdate();
+    }
+
+    // A name the format can hold as a section: no "]" and no line break. Writes to any
+    // other name are refused; reads give the default.
+    static bool CanHoldSection(const QString &section);
+
+    // The lenient integer conversion of every integer read ("$1F", "0x1F", "-7").
+    static bool ParseInteger(const QString &text, std::int32_t &value);
+    // The first `count` characters of `text`, never splitting a surrogate pair.
+    static QString CutText(const QString &text, int count);
+
+private:
+    struct Store;
+
+    void BeginUpdate();
+    void EndUpdate();
+    void AbandonUpdate();
+    Store &Current() const;   // the parsed file, re-read when it changed on disk
+    void Flush();
+    [[noreturn]] void Refuse() const;
+
+    QString fileName_;
+    std::unique_ptr<Store> store_;
+    int updateDepth_ = 0;
+};
+
+}  // namespace quillmoor
