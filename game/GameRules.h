@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of play: routines without parameters over the game state they inherit, each
+// finishing its own move (a play ends with CountPlays and CheckGameEnd here, not in the
+// window). What the window shows is kept in View(); everything else that reaches outside
+// the state goes through the GameHost. No widget is needed.
+//
+// The window owns one GameRules for the whole run, binds its handlers to the controls
+// (each control's Tag is its index) and mirrors View() when the host hears of a change.
+#pragma once
+
+#include "GameHost.h"
+#include "GameState.h"
+#include "GameView.h"
+#include "Random.h"
+
+#include <cstdint>
+
+namespace quillmoor {
+
+enum class MouseButton : std::uint8_t { Left, Right, Middle };
+
+// The player name that deals the unshuffled test order.
+inline constexpr char TestOrderName[] = "PlumbKiwi";
+// The largest draw pile a deal can leave: 35 table cards diverting two each.
+constexpr int MaxDealtDrawPile = 69;
+
+class GameRules : public GameState {
+public:
+    // Sets the stack tables; the generator starts from seed 0 until Seed is called.
+    explicit GameRules(GameHost &host);
+    GameRules(const GameRules &) = delete;
+    GameRules &operator=(const GameRules &) = delete;
+
+    const GameView &View() const { return view_; }
+    void Seed(std::uint64_t seed) { random_.Seed(seed); }
+
+    // A deal or a move is under way (its sounds, the game-over dialog and the win
+    // display process messages): the window's own commands that change the game
+    // (New Player) should wait; the handlers below ignore such clicks themselves.
+    bool Busy() const { return Dealing || inMove_; }
+    // EndProgram has handed the end to the host: from now on every handler is ignored.
+    bool Ended() const { return ended_; }
+
+    // Start-up and end.
+    void SetStackTables();
+    void EnableInput(bool on);
+    // Menu Exit and the window's close: stops a running deal (NewGame then ends the
+    // program), otherwise hands the end to the host.
+    void EndProgram();
+    void NewGame();
+
+    // Handlers bound by the window. A click that does not fit is ignored.
+    void card_DrawpileMouseDown(MouseButton button);
+    void btn_ShiftleftClick();
+    void btn_ShiftrightClick();
+    void TableMouseDown(int tag, MouseButton button);
+    void TableMouseUp(int tag, MouseButton button);
+    void CardPlaypileMouseDown(int tag, MouseButton button);
+    void CardStackClick(int tag);
+    void LabelStackClick(int tag);
+    void PanMouseMove();
+    void mnu_UndoClick();
+    void mnu_NewgameClick();
+    void ReplayClick();
+    void wonTimerTimer();
+    void delayTimerTimer();
+
+protected:
+    // The rules themselves. Each expects the situation its callers above set up; tests
+    // reach them through a subclass.
+    void Shuffle();
+    void Deal();
+    void Draw();
+    void ClosePlayPile();
+    void SpreadPile();
+    void ShiftLeft();
+    void ShiftRight();
+    void TryPlay();
+    void PlayToStack(int s);
+    void RaiseCard();
+    void LowerCard();
+    void RemoveFromTable();
+    void RemoveFromPlayPile();
+    void UndoDraw();
+    void UndoTablePlay();
+    void UndoPlayPilePlay();
+    void RestoreStack();
+    void CountPlays();
+    void CheckGameEnd();
+    void RecordResult();
+    void WinSequence();
+    void Pause();
+    void StartPeek(int p);
+    void EndPeek();
+
+    void ShowDrawCounter(std::int32_t value);
+    void ShowPlaysCounter(std::uint8_t value);
+
+    GameHost &host_;
+
+private:
+    // Marks a move from the point where it starts to change the game: clicks that arrive
+    // through the messages processed from there on (sounds, the game-over dialog, the
+    // pauses of the win display) are ignored, so that no move runs inside another one's
+    // half-done change. A draw's, a shift's and Undo's opening sound lies before it.
+    class MoveGuard {
+    public:
+        explicit MoveGuard(GameRules &rules) : rules_(rules), was_(rules.inMove_) {
+            rules_.inMove_ = true;
+        }
+        ~MoveGuard() { rules_.inMove_ = was_; }
+        MoveGuard(const MoveGuard &) = delete;
+        MoveGuard &operator=(const MoveGuard &) = delete;
+
+    private:
+        GameRules &rules_;
+        bool was_;
+    };
+
+    bool Accepting() const { return !ended_ && !inMove_; }
+    bool Playable(int p) const;
+    void Shift(std::uint8_t undoKind, bool toRight);
+    void Rotate(bool toRight);
+    void ShowTableTop(int p, bool repaintNow);
+    void SetCard(CardPlace &place, Place kind, int index, TCardNum code, bool visible,
+                 bool repaintNow = false);
+    void SetRaised(bool raised);
+    void SetFlag(bool &flag, Place kind, bool on);
+    void SetCaption(int s, const QString &caption);
+    void SetPeekPanel(const PeekPanelPlace &panel);
+    bool DealRepeats() const;
+    void SetWonTimer(bool on);
+    void SetDelayTimer(bool on);
+
+    GameView view_{};
+    Random random_{};
+    bool inMove_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace quillmoor
