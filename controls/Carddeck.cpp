@@ -3,6 +3,7 @@
 
 #include "CardPictures.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace quillmoor {
@@ -28,7 +29,27 @@ TCarddeck::TCarddeck(QWidget *parent) : TGraphicControl(parent) {
     // The card covers its whole rectangle, so the parent need not erase behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(CardWidth, CardHeight);
+    watchParent();
     update();
+}
+
+// The corners take the parent's colour, but an opaque child is not repainted with its
+// parent, and a card with a palette of its own may not even hear of the change.
+void TCarddeck::watchParent() {
+    if (m_watchedParent == parentWidget()) return;
+    if (m_watchedParent) m_watchedParent->removeEventFilter(this);
+    m_watchedParent = parentWidget();
+    if (m_watchedParent) m_watchedParent->installEventFilter(this);
+}
+
+bool TCarddeck::event(QEvent *event) {
+    if (event->type() == QEvent::ParentChange) watchParent();
+    return TGraphicControl::event(event);
+}
+
+bool TCarddeck::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_watchedParent && event->type() == QEvent::PaletteChange) update();
+    return false;
 }
 
 void TCarddeck::setCardBack(TCardBack back) {
@@ -64,17 +85,11 @@ void TCarddeck::paintEvent(QPaintEvent *) {
         PaintCorners(painter, size(), key.corners);   // no such picture: corners only
 }
 
-void RepaintCards(QWidget &panel) {
-    for (TCarddeck *card : panel.findChildren<TCarddeck *>(Qt::FindDirectChildrenOnly))
-        card->update();
-}
-
 void SetPanelColor(QWidget &panel, TColor color) {
     QPalette palette = panel.palette();
     palette.setColor(panel.backgroundRole(), ToQColor(color));
     panel.setPalette(palette);
     panel.setAutoFillBackground(true);
-    RepaintCards(panel);
 }
 
 }  // namespace quillmoor

@@ -6,6 +6,7 @@
 #include "Colors.h"
 #include "GraphicControl.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -60,9 +61,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QColor cornerColor() const;
+    void watchParent();
+
+    QPointer<QWidget> m_watchedParent;   // whose palette change repaints the corners
 
     TCardBack m_cardBack = 1;
     TCardNum m_cardNum = 0;
@@ -73,10 +78,8 @@ private:
 
 // A card's cut-off corners show its parent's background colour (the parent's palette
 // colour for its background role) as it is when the card paints. A card is opaque, so a
-// panel's own repaint does not reach it: colour panels through SetPanelColor, which sets
-// the palette and repaints the panel's cards, or call RepaintCards after colouring a
-// panel some other way.
+// panel's own repaint does not reach it; instead every card repaints itself when its
+// parent's palette changes. SetPanelColor colours a panel that way.
 void SetPanelColor(QWidget &panel, TColor color);
-void RepaintCards(QWidget &panel);
 
 }  // namespace quillmoor

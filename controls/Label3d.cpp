@@ -94,7 +94,7 @@ QRect TLabel3d::framesRect() const {
 
 QRect TLabel3d::CaptionRect() const {
     const QFontMetrics fm(font());
-    const int h = fm.size(Qt::TextSingleLine, QStringLiteral("W")).height();
+    const int h = fm.height();   // a line of text, as high as "W" stands in it
     const int s = fm.horizontalAdvance(QLatin1Char(' '));
     QRect r = framesRect();
     if (m_captionIndent > 0) r.setLeft(r.left() + m_captionIndent * s);

@@ -9,13 +9,10 @@
 // while the file is unchanged on disk.
 #pragma once
 
-#include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace quillmoor {
 
@@ -64,7 +61,7 @@ public:
     }
 
     // A name the format can hold as a section: no "]" and no line break. Writes to any
-    // other name are refused; reads give the default.
+    // other name are refused; reads give the default and an erase finds nothing.
     static bool CanHoldSection(const QString &section);
 
     // The lenient integer conversion of every integer read ("$1F", "0x1F", "-7").
@@ -83,7 +80,7 @@ private:
     [[noreturn]] void Refuse() const;
 
     QString fileName_;
-    std::unique_ptr<Store> store_;
+    mutable std::unique_ptr<Store> store_;   // what was parsed, while the file is unchanged
     int updateDepth_ = 0;
 };
 

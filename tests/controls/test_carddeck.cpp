@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TCarddeck: picture names, rank and suit, defaults, repaints only on a change, and
+// corners in the parent's colour, also after the parent's colour changes.
+#include "Carddeck.h"
+#include "Probe.h"
+
+#include <QTest>
+
+using namespace quillmoor;
+using quillmoor::test::OnScreen;
+using quillmoor::test::PaintsDuring;
+using quillmoor::test::Settle;
+
+namespace {
+
+// The twelve pixels at the corners, for a 71 x 95 card at `at`.
+QList<QPoint> CornerPixels(QPoint at) {
+    const int w = CardWidth - 1, h = CardHeight - 1;
+    QList<QPoint> corners = {{0, 0}, {1, 0},     {0, 1},     {w, 0},     {w - 1, 0}, {w, 1},
+                             {w, h}, {w - 1, h}, {w, h - 1}, {0, h},     {1, h},     {0, h - 1}};
+    for (QPoint &p : corners) p += at;
+    return corners;
+}
+
+void SetPalette(QWidget &w, QPalette::ColorRole role, TColor c) {
+    QPalette p = w.palette();
+    p.setColor(role, ToQColor(c));
+    w.setPalette(p);
+}
+
+}  // namespace
+
+class TestCarddeck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureName_data() {
+        QTest::addColumn<int>("num");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("suit");
+        QTest::newRow("face down, back 1") << 0 << 1 << "CARDBACK1" << 0 << 4;
+        QTest::newRow("face down, back 8") << 0 << 8 << "CARDBACK8" << 0 << 4;
+        QTest::newRow("face down, back 12") << 0 << 12 << "CARDBACK12" << 0 << 4;
+        QTest::newRow("ace of spades") << 1 << 3 << "SPADE1" << 1 << 4;
+        QTest::newRow("king of spades") << 13 << 3 << "SPADE13" << 13 << 4;
+        QTest::newRow("ace of hearts") << 14 << 3 << "HEART1" << 1 << 3;
+        QTest::newRow("king of hearts") << 26 << 3 << "HEART13" << 13 << 3;
+        QTest::newRow("ace of diamonds") << 27 << 3 << "DIAMOND1" << 1 << 2;
+        QTest::newRow("king of diamonds") << 39 << 3 << "DIAMOND13" << 13 << 2;
+        QTest::newRow("ace of clubs") << 40 << 3 << "CLUB1" << 1 << 1;
+        QTest::newRow("queen of clubs") << 51 << 3 << "CLUB12" << 12 << 1;
+        QTest::newRow("king of clubs") << 52 << 3 << "CLUB13" << 13 << 1;
+        QTest::newRow("joker") << 53 << 3 << "JOKER" << 1 << 0;
+    }
+    void pictureName() {
+        QFETCH(int, num);
+        QFETCH(int, back);
+        QFETCH(QString, name);
+        QFETCH(int, rank);
+        QFETCH(int, suit);
+        QCOMPARE(CardPictureName(TCardNum(num), TCardBack(back)), name);
+        QCOMPARE(int(CardRankSuit(TCardNum(num)).Rank), rank);
+        QCOMPARE(int(CardRankSuit(TCardNum(num)).Suit), suit);
+        TCarddeck card;   // starts face down, so the derived bytes change with a face only
+        card.setCardNum(TCardNum(num));
+        card.setCardBack(TCardBack(back));
+        QCOMPARE(card.PictureName(), name);
+        if (num == 0) return;
+        QCOMPARE(int(card.CardRank()), rank);
+        QCOMPARE(int(card.CardSuit()), suit);
+    }
+
+    void defaults() {
+        TCarddeck card;
+        QCOMPARE(card.CardBack(), 1);
+        QCOMPARE(card.CardNum(), 0);
+        QCOMPARE(card.CardColor(), clWhite);
+        QCOMPARE(card.CardRank(), 0);
+        QCOMPARE(card.CardSuit(), 1);
+        QCOMPARE(card.Tag(), 0);
+        QCOMPARE(card.size(), QSize(CardWidth, CardHeight));
+        QCOMPARE(card.minimumSize(), card.maximumSize());
+        QVERIFY(card.testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(!card.testAttribute(Qt::WA_NativeWindow));
+    }
+
+    // A setter repaints only on a new value; a new back only a face-down card.
+    void repaints_data() {
+        QTest::addColumn<int>("num");      // before
+        QTest::addColumn<QString>("set");  // property changed
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("paints");
+        QTest::newRow("same CardNum") << 5 << "CardNum" << 5 << false;
+        QTest::newRow("new CardNum") << 5 << "CardNum" << 6 << true;
+        QTest::newRow("turned face down") << 5 << "CardNum" << 0 << true;
+        QTest::newRow("same CardBack") << 0 << "CardBack" << 1 << false;
+        QTest::newRow("new CardBack, face down") << 0 << "CardBack" << 7 << true;
+        QTest::newRow("new CardBack, face up") << 5 << "CardBack" << 7 << false;
+        QTest::newRow("new CardBack, joker") << 53 << "CardBack" << 7 << false;
+        QTest::newRow("same CardColor") << 5 << "CardColor" << clWhite << false;
+        QTest::newRow("new CardColor") << 5 << "CardColor" << 0x80FFFF << true;
+        QTest::newRow("new CardColor, face down") << 0 << "CardColor" << 0x80FFFF << true;
+    }
+    void repaints() {
+        QFETCH(int, num);
+        QFETCH(QString, set);
+        QFETCH(int, value);
+        QFETCH(bool, paints);
+        QWidget window;
+        window.resize(100, 120);
+        TCarddeck card(&window);
+        card.setCardNum(TCardNum(num));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int n = PaintsDuring(card, [&] {
+            if (set == "CardNum") card.setCardNum(TCardNum(value));
+            if (set == "CardBack") card.setCardBack(TCardBack(value));
+            if (set == "CardColor") card.setCardColor(value);
+        });
+        QCOMPARE(n > 0, paints);
+    }
+
+    // The corners show the parent's colour as it is now, however the parent was coloured
+    // and even when the card has a palette of its own. The test looks at the screen, not
+    // at a fresh grab, so a card that was not repainted shows its old corners.
+    void cornersFollowParent_data() {
+        QTest::addColumn<bool>("ownPalette");
+        QTest::addColumn<bool>("helper");
+        QTest::newRow("SetPanelColor") << false << true;
+        QTest::newRow("panel palette") << false << false;
+        QTest::newRow("card with its own palette") << true << true;
+    }
+    void cornersFollowParent() {
+        QFETCH(bool, ownPalette);
+        QFETCH(bool, helper);
+        QWidget window;
+        window.resize(200, 200);
+        QWidget panel(&window);
+        panel.setGeometry(10, 10, 150, 150);
+        SetPanelColor(panel, clSilver);
+        TCarddeck card(&panel);
+        card.move(11, 8);
+        if (ownPalette) SetPalette(card, QPalette::Window, 0x0000FF);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint at = panel.pos() + card.pos();
+        for (QPoint p : CornerPixels(at)) QCOMPARE(OnScreen(window).pixel(p), ToQRgb(clSilver));
+
+        constexpr TColor table = 0x008000;
+        if (helper)
+            SetPanelColor(panel, table);
+        else
+            SetPalette(panel, QPalette::Window, table);
+        Settle();
+        const QImage shown = OnScreen(window);
+        for (QPoint p : CornerPixels(at)) QCOMPARE(shown.pixel(p), ToQRgb(table));
+        QCOMPARE(shown.pixel(at + QPoint(-1, -1)), ToQRgb(table));   // the panel itself
+    }
+
+    // A card moved to another panel takes that panel's colour and follows its changes
+    // (a palette of its own keeps Qt from passing the change on).
+    void cornersAfterReparent() {
+        QWidget window;
+        window.resize(300, 150);
+        QWidget left(&window), right(&window);
+        left.setGeometry(0, 0, 100, 150);
+        right.setGeometry(100, 0, 100, 150);
+        SetPanelColor(left, clSilver);
+        SetPanelColor(right, 0x800000);
+        TCarddeck card(&left);
+        SetPalette(card, QPalette::Window, 0x0000FF);
+        card.move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        card.setParent(&right);
+        card.move(10, 10);
+        card.show();
+        SetPanelColor(right, 0x008080);
+        Settle();
+        SetPanelColor(left, 0x000080);   // the old panel no longer concerns the card
+        Settle();
+        for (QPoint p : CornerPixels(right.pos() + card.pos()))
+            QCOMPARE(OnScreen(window).pixel(p), ToQRgb(0x008080));
+    }
+
+    // Without a picture of the built name only the twelve corners are painted.
+    void missingPicture() {
+        QWidget panel;
+        SetPanelColor(panel, 0x008000);
+        TCarddeck card(&panel);
+        card.setCardBack(13);   // there is no thirteenth back
+        QImage img(card.size(), QImage::Format_RGB32);
+        constexpr QRgb untouched = qRgb(0x12, 0x34, 0x56);
+        img.fill(untouched);
+        card.render(&img, {}, {}, QWidget::RenderFlags());
+        const QList<QPoint> corners = CornerPixels({0, 0});
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QCOMPARE(img.pixel(x, y), corners.contains(QPoint(x, y)) ? ToQRgb(0x008000) : untouched);
+    }
+};
+
+QTEST_MAIN(TestCarddeck)
+#include "test_carddeck.moc"
