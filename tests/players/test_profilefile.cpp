@@ -123,9 +123,9 @@ TEST_P(IntTable, LenientConversion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IntTable, ::testing::ValuesIn(intCases),
-                         [](const ::testing::TestParamInfo<IntCase> &info) {
-                             std::string name = std::to_string(info.index) + "_";
-                             for (const char *p = info.param.text; *p; ++p)
+                         [](const ::testing::TestParamInfo<IntCase> &row) {
+                             std::string name = std::to_string(row.index) + "_";
+                             for (const char *p = row.param.text; *p; ++p)
                                  name += std::isalnum(*p) ? *p : '_';
                              return name;
                          });
