@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pictures.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QImage>
+
+namespace quillmoor {
+namespace {
+
+// A .cur file keeps the hot spot in its first directory entry, as two little-endian
+// 16-bit words at offsets 10 and 12.
+QPoint hotSpotOf(const QByteArray &file) {
+    if (file.size() < 14) return {};
+    auto word = [&file](int at) { return int(quint8(file[at])) | int(quint8(file[at + 1])) << 8; };
+    return {word(10), word(12)};
+}
+
+}  // namespace
+
+QCursor LoadCursor(const QString &name) {
+    QFile f(":/" + name);
+    if (!f.open(QIODevice::ReadOnly)) return QCursor(Qt::ArrowCursor);
+    const QByteArray file = f.readAll();
+    const QImage img = QImage::fromData(file, "CUR").convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull()) return QCursor(Qt::ArrowCursor);
+    // Bitmap bit 1 is black, mask bit 1 is opaque.
+    QImage bits(img.size(), QImage::Format_MonoLSB), mask(img.size(), QImage::Format_MonoLSB);
+    for (QImage *m : {&bits, &mask}) {
+        m->setColor(0, qRgb(255, 255, 255));
+        m->setColor(1, qRgb(0, 0, 0));
+        m->fill(0);
+    }
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            if (qAlpha(p) < 128) continue;
+            mask.setPixel(x, y, 1);
+            if (qGray(p) < 128) bits.setPixel(x, y, 1);
+        }
+    const QPoint hot = hotSpotOf(file);
+    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), hot.x(), hot.y());
+}
+
+QPixmap LoadGlyph(const QString &name) {
+    QImage img(":/" + name);
+    if (img.isNull()) return {};
+    const QRgb key = img.pixel(0, img.height() - 1);
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == key) img.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QPixmap::fromImage(img);
+}
+
+QIcon LoadAppIcon() {
+    QIcon icon;
+    for (int n : {16, 22, 24, 32, 48, 64, 128}) icon.addFile(QString(":/APPICON%1").arg(n), QSize(n, n));
+    icon.addFile(":/APPICON", QSize(256, 256));
+    return icon;
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Access to the pictures compiled into quillmoor_resources.
+//
+// Cards, digits and the dialog pictures load directly: QImage(":/SPADE1"),
+// QImage(":/DIGITALW7"), QImage(":/SPEAKERS") (16-colour BMPs, Format_Indexed8).
+// The button, glyph and dialog pictures (SHIFTLEFT, SHIFTRIGHT, BTN_OK, BTN_EXIT,
+// BTN_DELETE, BTN_ZERO, BTN_HELP, PLAYERICON, SPEAKERS, TRASH) are drawn on a see-through
+// colour, the colour of their bottom-left pixel; LoadGlyph gives them with it transparent.
+// The drag cursors PAGEDRAG and PAGEDROP are 32 x 32 monochrome .cur files.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace quillmoor {
+
+// The named cursor ("PAGEDRAG", "PAGEDROP") as a black-and-white cursor with the hot spot
+// stored in its file, (0, 31) for both. A missing name gives the arrow cursor.
+// Needs a QGuiApplication.
+QCursor LoadCursor(const QString &name);
+
+// The named picture with the colour of its bottom-left pixel made transparent (a null
+// pixmap for a missing name). Needs a QGuiApplication.
+QPixmap LoadGlyph(const QString &name);
+
+// The application icon in all its sizes, for QWidget::setWindowIcon.
+QIcon LoadAppIcon();
+
+}  // namespace quillmoor
