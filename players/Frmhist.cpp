@@ -1,2 +1,172 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Frmhist.h"
+
+#include "ErrorReport.h"
+#include "FormKit.h"
+#include "ProfileFile.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace quillmoor {
+
+namespace {
+
+constexpr struct {
+    Place form{0, 0, 460, 367};
+    Place grd_History{0, 0, 460, 296};
+    int columnWidth = 110;
+    int rowHeight = 20;
+    Place pan_Total{0, 295, 111, 25};
+    Place pan_Games{111, 295, 111, 25};
+    Place pan_Won{222, 295, 111, 25};
+    Place pan_Avg{333, 295, 111, 25};
+    Place btn_Zero{294, 330, 69, 32};
+    Place btn_OK{378, 330, 69, 32};
+} Layout;
+
+constexpr int Columns = 4;
+constexpr int MaxTopRow = 23;   // the row for 31 cards: no lower row is put on top
+
+const char *const Headings[Columns] = {"Starting Draw Pile", " Games Played", "  Games Won",
+                                       " Avg Cards Left"};
+
+QString RowLabel(int row) {
+    if (row == 1) return QStringLiteral("< 10");
+    if (row == HistRows) return QStringLiteral("> 40");
+    return QString::number(row + 8);
+}
+
+QLabel *Panel(QWidget *parent, const Place &place, const QFont &font) {
+    auto *panel = new QLabel(parent);
+    panel->setGeometry(place.Rect());
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(font);
+    return panel;
+}
+
+}  // namespace
+
+Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &file,
+                     QWidget *parent)
+    : QDialog(parent), PlayerName_(PlayerName), profile_(profile), file_(file) {
+    MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
+
+    auto *grid = new QTableWidget(HistRows, Columns, this);
+    grd_History = grid;
+    grid->setGeometry(Layout.grd_History.Rect());
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setFont(PixelFont(QStringLiteral("Arial"), 12));
+    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView { color: black }"));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->verticalHeader()->hide();   // the first column holds the row labels
+    QHeaderView *top = grid->horizontalHeader();
+    top->setSectionResizeMode(QHeaderView::Fixed);
+    top->setDefaultSectionSize(Layout.columnWidth);
+    top->setFixedHeight(Layout.rowHeight);
+    top->setHighlightSections(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(Layout.rowHeight);
+
+    const QFont totals = PixelFont(QStringLiteral("Arial"), 13);
+    pan_Total = Panel(this, Layout.pan_Total, font());
+    pan_Total->setText(QStringLiteral("Totals"));
+    pan_Games = Panel(this, Layout.pan_Games, totals);
+    pan_Won = Panel(this, Layout.pan_Won, totals);
+    pan_Avg = Panel(this, Layout.pan_Avg, totals);
+    for (QLabel *l : {pan_Games, pan_Won, pan_Avg}) l->setStyleSheet(QStringLiteral("color: black"));
+
+    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), ":/BTN_ZERO", Layout.btn_Zero);
+    btn_OK = PictureButton(this, QStringLiteral("&OK"), ":/BTN_OK", Layout.btn_OK);
+    btn_OK->setDefault(true);
+    setTabOrder(btn_Zero, btn_OK);
+    connect(btn_Zero, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_ZeroClick(); }); });
+    connect(btn_OK, &QPushButton::clicked, this, [this] { done(1); });
+
+    FormCreate();
+}
+
+void Tfrm_Hist::FormCreate() {
+    for (int c = 0; c < Columns; ++c)
+        grd_History->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(Headings[c])));
+    for (int row = 1; row <= HistRows; ++row) {
+        auto *label = new QTableWidgetItem(RowLabel(row));
+        label->setBackground(palette().button());
+        grd_History->setItem(row - 1, 0, label);
+        for (int c = 1; c < Columns; ++c) grd_History->setItem(row - 1, c, new QTableWidgetItem);
+    }
+}
+
+void Tfrm_Hist::reject() {}
+
+void Tfrm_Hist::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void Tfrm_Hist::FormShow() {
+    setWindowTitle(QStringLiteral("Game History for ") + PlayerName_);
+    UpdateStats();
+}
+
+void Tfrm_Hist::UpdateStats() {
+    std::int64_t games = 0, won = 0, left = 0;   // wide: an edited file may hold anything
+    int first = 0;
+    for (int n = 1; n <= HistRows; ++n) {
+        const bool played = profile_.HistGames[n] > 0;
+        if (played) {
+            games += profile_.HistGames[n];
+            won += profile_.HistWon[n];
+            left += profile_.HistLeft[n];
+            if (first == 0) first = n;
+        }
+        grd_History->item(n - 1, 1)->setText(played ? QString::number(profile_.HistGames[n]) : QString());
+        grd_History->item(n - 1, 2)->setText(played ? QString::number(profile_.HistWon[n]) : QString());
+        grd_History->item(n - 1, 3)->setText(
+            played ? QString::number(profile_.HistLeft[n] / profile_.HistGames[n]) : QString());
+    }
+    SetTopRow(std::min(first == 0 ? 1 : first, MaxTopRow));
+    pan_Games->setText(QString::number(games));
+    pan_Won->setText(QString::number(won));
+    pan_Avg->setText(QString::number(games == 0 ? 0 : left / games));
+}
+
+// 13 of the 33 rows fit, so a row below 21 on top is reached only as far as the grid's
+// end: then the last rows fill the view.
+void Tfrm_Hist::SetTopRow(int row) {
+    grd_History->scrollToTop();
+    grd_History->scrollTo(grd_History->model()->index(row - 1, 0),
+                          QAbstractItemView::PositionAtTop);
+}
+
+int Tfrm_Hist::TopRow() const { return grd_History->rowAt(0) + 1; }
+
+QString Tfrm_Hist::Cell(int col, int row) const {
+    const QTableWidgetItem *item =
+        row == 0 ? grd_History->horizontalHeaderItem(col) : grd_History->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+void Tfrm_Hist::btn_ZeroClick() {
+    // The zeros reach the file as one replacement; only then is the history wiped.
+    file_.Update([this] {
+        for (int n = 1; n <= HistRows; ++n) {
+            if (profile_.HistGames[n] <= 0) continue;
+            for (const char *key : {"HGame", "HWon", "HLeft"})
+                file_.WriteInteger(PlayerName_, QLatin1String(key) + QString::number(n), 0);
+        }
+    });
+    for (int n = 1; n <= HistRows; ++n)
+        profile_.HistGames[n] = profile_.HistWon[n] = profile_.HistLeft[n] = 0;
+    UpdateStats();
+}
+
+}  // namespace quillmoor

@@ -39,6 +39,8 @@ public:
     QPushButton *btn_Zero = nullptr;
     QPushButton *btn_OK = nullptr;
 
+    void reject() override;   // no cancel key: only OK closes it
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -3,10 +3,12 @@
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +46,11 @@ int SavedValue(const QString &path) {
     return v;
 }
 
+ino_t Inode(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 TEST(KillDuringSave, FileIsAlwaysOldOrNew) {
 #if defined(__SANITIZE_ADDRESS__)
     const int rounds = 60;   // forks are slow under the sanitizers
@@ -67,7 +74,10 @@ TEST(KillDuringSave, FileIsAlwaysOldOrNew) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) SaveForever(path, last + 1);
-        ::usleep(rng.bounded(500, 12000));
+        // Once the child has replaced the file, kill it at a random moment of what follows.
+        const ino_t before = Inode(path);
+        for (int wait = 0; wait < 5000 && Inode(path) == before; ++wait) ::usleep(1000);
+        ::usleep(rng.bounded(0, 6000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -77,7 +87,7 @@ TEST(KillDuringSave, FileIsAlwaysOldOrNew) {
         changes += v > last;
         last = v;
     }
-    EXPECT_GT(changes, rounds / 2) << "the child should have saved in most rounds";
+    EXPECT_EQ(changes, rounds) << "the child saved in every round";
 }
 
 }  // namespace

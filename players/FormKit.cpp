@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormKit.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace quillmoor {
+
+QFont PixelFont(const QString &family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *picture,
+                           const Place &place) {
+    auto *button = new QPushButton(caption, parent);
+    const QPixmap pixmap(QString::fromLatin1(picture));
+    if (!pixmap.isNull()) {
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(pixmap.size());
+    }
+    button->setGeometry(place.Rect());
+    return button;
+}
+
+void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFamily, int pixels) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setFixedSize(form.width, form.height);
+    dialog->setFont(PixelFont(fontFamily, pixels));
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the players' dialogs share: places from the layout tables, pixel-sized fonts,
+// picture buttons and the dialog frame without close box or system menu.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace quillmoor {
+
+struct Place {
+    int left, top, width, height;
+    QRect Rect() const { return {left, top, width, height}; }
+};
+
+QFont PixelFont(const QString &family, int pixels);
+
+// A push button with a picture left of its caption ("&" marks the access key); Qt draws
+// the greyed form of the picture when the button is disabled. A missing picture leaves
+// the caption alone.
+QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *picture,
+                           const Place &place);
+
+// A fixed-size dialog with a title bar but no close box and no system menu.
+void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFamily, int pixels);
+
+}  // namespace quillmoor

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player dialog: the recent-players list, Delete, Exit, refusals and refused writes.
+#include "ErrorReport.h"
+#include "Frmplay.h"
+#include "MessageCatcher.h"
+#include "ProfileFile.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace quillmoor;
+
+namespace {
+
+class PlayerDialog : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Q.INI"));
+    ProfileFile file{path};
+    QString PlayerName;
+
+    void Put(const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void PutList(const QString &current, const QStringList &names) {
+        QByteArray text = "[Settings]\r\nPrevious0=" + current.toUtf8() + "\r\n";
+        for (int i = 0; i < names.size(); ++i)
+            text += QString("Previous%1=%2\r\n").arg(i + 1).arg(names[i]).toUtf8();
+        for (const QString &n : names) text += "[" + n.toUtf8() + "]\r\nLevel=1\r\n";
+        Put(text);
+        PlayerName = current;
+    }
+    QStringList FileList() {
+        QStringList names;
+        for (int n = 1; n <= 4; ++n) {
+            const QString v = file.ReadString("Settings", QString("Previous%1").arg(n), "");
+            if (!v.isEmpty()) names << v;
+        }
+        return names;
+    }
+    static QStringList Shown(Tfrm_Player &d) {
+        QStringList names;
+        for (int i = 0; i < d.cmb_PlayerList->count(); ++i) names << d.cmb_PlayerList->item(i)->text();
+        return names;
+    }
+    static void Type(Tfrm_Player &d, const QString &text) {
+        d.cmb_PlayerEdit->selectAll();
+        QTest::keyClicks(d.cmb_PlayerEdit, text);
+    }
+    static void Pick(Tfrm_Player &d, int row) {
+        QListWidget *list = d.cmb_PlayerList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+};
+
+TEST_F(PlayerDialog, FirstRunStartsEmptyAndOKWritesTheOneName) {
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    EXPECT_EQ(d.cmb_PlayerEdit->text(), "");
+    EXPECT_EQ(d.cmb_PlayerList->count(), 0);
+    EXPECT_FALSE(d.btn_Delete->isEnabled());
+    EXPECT_EQ(d.windowTitle(), "Enter Player Name");
+    Type(d, "Rowan");
+    QTest::mouseClick(d.btn_OK, Qt::LeftButton);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(PlayerName, "Rowan");
+    EXPECT_EQ(file.ReadString("Settings", "Previous0", ""), "Rowan");
+    EXPECT_EQ(FileList(), QStringList{"Rowan"});
+}
+
+struct ListCase {
+    const char *what;
+    const char *typed;   // typed into the name box, or "#n" to pick entry n
+    QStringList after;
+};
+
+class ListRules : public PlayerDialog, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(ListRules, MostRecentFirstAtMostFourComparedExactly) {
+    PutList("A", {"A", "B", "C", "D"});
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    EXPECT_EQ(d.cmb_PlayerEdit->text(), "A");
+    EXPECT_EQ(d.cmb_PlayerEdit->selectedText(), "A");
+    const QString typed = GetParam().typed;
+    if (typed.startsWith('#')) Pick(d, typed.mid(1).toInt());
+    else Type(d, typed);
+    QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Return);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_EQ(Shown(d), GetParam().after);
+    EXPECT_EQ(FileList(), GetParam().after);
+    EXPECT_EQ(file.ReadString("Settings", "Previous0", ""), PlayerName);
+    EXPECT_EQ(file.ReadInteger("D", "Level", 0), 1) << "a player leaving the list keeps the profile";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListRules,
+    ::testing::Values(ListCase{"new", "E", {"E", "A", "B", "C"}},
+                      ListCase{"listed", "#2", {"C", "A", "B", "D"}},
+                      ListCase{"typedListed", "D", {"D", "A", "B", "C"}},
+                      ListCase{"current", "A", {"A", "B", "C", "D"}},
+                      ListCase{"otherCase", "b", {"b", "A", "B", "C"}}),
+    [](const auto &row) { return std::string(row.param.what); });
+
+TEST_F(PlayerDialog, EmptyNameIsRefusedSilently) {
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Return);
+    QTest::mouseClick(d.btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.ModalResult(), 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PlayerDialog, EscapeDoesNothingAndExitEndsWithCancel) {
+    PutList("A", {"A"});
+    Tfrm_Player d(PlayerName, file);
+    d.PrepareStartUp();
+    d.show();
+    EXPECT_EQ(d.btn_Exit->x(), 151);
+    EXPECT_FALSE(d.btn_Delete->isVisible());
+    QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(d.btn_Exit, Qt::LeftButton);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrCancel);
+    d.PrepareNewPlayer();
+    EXPECT_TRUE(d.btn_Exit->isHidden());
+    EXPECT_FALSE(d.btn_Delete->isHidden());
+}
+
+TEST_F(PlayerDialog, DeleteErasesTheSelectedPlayerAtOnceAndTheListAtTheNextOK) {
+    PutList("A", {"A", "B", "C"});
+    Tfrm_Player d(PlayerName, file);
+    d.PrepareNewPlayer();
+    d.show();
+    EXPECT_FALSE(d.btn_Delete->isEnabled());
+    QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Down);   // arrow keys select as clicks do
+    QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Down);
+    EXPECT_EQ(d.cmb_PlayerEdit->text(), "B");
+    EXPECT_TRUE(d.btn_Delete->isEnabled());
+    QTest::mouseClick(d.btn_Delete, Qt::LeftButton);
+    EXPECT_EQ(Shown(d), (QStringList{"A", "C"}));
+    EXPECT_EQ(d.cmb_PlayerEdit->text(), "A");
+    EXPECT_EQ(d.cmb_PlayerEdit->selectedText(), "A");
+    EXPECT_FALSE(d.btn_Delete->isEnabled());
+    EXPECT_EQ(file.ReadInteger("B", "Level", 0), 0);
+    EXPECT_EQ(FileList(), (QStringList{"A", "B", "C"}));
+    QTest::mouseClick(d.btn_OK, Qt::LeftButton);
+    EXPECT_EQ(FileList(), (QStringList{"A", "C"}));
+}
+
+TEST_F(PlayerDialog, DeletingTheLastEntryKeepsTheTextAndEditingDropsTheSelection) {
+    PutList("A", {"A"});
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    Type(d, "Zed");
+    Pick(d, 0);
+    EXPECT_TRUE(d.btn_Delete->isEnabled());
+    QTest::keyClicks(d.cmb_PlayerEdit, "x");   // the name box is edited: nothing selected
+    QTest::mouseClick(d.btn_Delete, Qt::LeftButton);
+    EXPECT_EQ(Shown(d), QStringList{"A"});
+    EXPECT_FALSE(d.btn_Delete->isEnabled());
+    Pick(d, 0);
+    QTest::mouseClick(d.btn_Delete, Qt::LeftButton);
+    EXPECT_EQ(d.cmb_PlayerList->count(), 0);
+    EXPECT_EQ(d.cmb_PlayerEdit->text(), "A");
+}
+
+TEST_F(PlayerDialog, DoubleClickAccepts) {
+    PutList("A", {"A", "B"});
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    QListWidget *list = d.cmb_PlayerList;
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_EQ(PlayerName, "B");
+}
+
+class UnsafeNames : public PlayerDialog, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(UnsafeNames, AreRefusedWithAMessageAndHarmNothing) {
+    PutList("A", {"A"});
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    d.cmb_PlayerEdit->setText(QString::fromUtf8(GetParam()));
+    MessageCatcher catcher;
+    QTest::mouseClick(d.btn_OK, Qt::LeftButton);
+    EXPECT_EQ(catcher.seen, 1);
+    EXPECT_EQ(catcher.caption, ApplicationTitle());
+    EXPECT_TRUE(catcher.text.contains("cannot be a player's name")) << catcher.text.toStdString();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(PlayerName, "A");
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
+                         ::testing::Values("Settings", "settINGS", "x]\r\n[A", "[A]", "a\nb"));
+
+TEST_F(PlayerDialog, ARefusedWriteAtNewPlayerOffersAWayOutKeepingThePlayer) {
+    PutList("A", {"A", "B"});
+    ::chmod(QFile::encodeName(path).constData(), 0444);
+    Tfrm_Player d(PlayerName, file);
+    d.PrepareNewPlayer();
+    d.show();
+    EXPECT_FALSE(d.btn_Keep->isVisible());
+    Type(d, "Cy");
+    MessageCatcher catcher;
+    QTest::mouseClick(d.btn_OK, Qt::LeftButton);
+    EXPECT_EQ(catcher.seen, 1);
+    EXPECT_EQ(catcher.text, "Unable to write to " + path + ".");
+    EXPECT_TRUE(d.isVisible()) << "the dialog stays open and usable";
+    EXPECT_TRUE(d.btn_Keep->isVisible());
+    Pick(d, 1);
+    QTest::mouseClick(d.btn_Delete, Qt::LeftButton);   // refused too: the entry stays
+    EXPECT_EQ(catcher.seen, 2);
+    EXPECT_EQ(Shown(d).size(), 3);
+    QTest::mouseClick(d.btn_Keep, Qt::LeftButton);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_EQ(PlayerName, "A");
+    d.show();   // the next showing starts afresh
+    EXPECT_FALSE(d.btn_Keep->isVisible());
+}
+
+TEST_F(PlayerDialog, ARefusedWriteAtStartUpLeavesExit) {
+    ProfileFile refused(dir.filePath("gone/Q.INI"));
+    Tfrm_Player d(PlayerName, refused);
+    d.PrepareStartUp();
+    d.show();
+    Type(d, "Cy");
+    MessageCatcher catcher;
+    QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Return);
+    EXPECT_EQ(catcher.seen, 1);
+    EXPECT_FALSE(d.btn_Keep->isVisible());
+    QTest::mouseClick(d.btn_Exit, Qt::LeftButton);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrCancel);
+}
+
+}  // namespace
