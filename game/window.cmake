@@ -4,6 +4,7 @@ add_library(quillmoor_window STATIC
   FrmmainPanel.h FrmmainPanel.cpp
   FrmmainMenu.h FrmmainMenu.cpp
   FrmmainControls.h FrmmainControls.cpp
+  Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainStart.cpp
   FrmDialogParts.h FrmDialogParts.cpp
   Frmabout.h Frmabout.cpp
   Frmlose.h Frmlose.cpp)
@@ -15,3 +16,6 @@ foreach(lib quillmoor_resources quillmoor_help)
     target_link_libraries(quillmoor_window PUBLIC ${lib})
   endif()
 endforeach()
+
+add_executable(quillmoor main.cpp)
+target_link_libraries(quillmoor PRIVATE quillmoor_window)

@@ -2,19 +2,15 @@
 // The yardstick for the window benchmarks: a bare Qt Widgets program of the main
 // window's shape (a menu bar and sixty 71 x 95 picture widgets) that opens a small
 // modal dialog before its window is shown, as the game opens the player dialog.
-// With --deal it instead shows the window, repaints one card widget 104 times with
-// messages processed, prints the time and its resident memory, and quits.
+// With --deal it instead shows the window, repaints one picture widget 104 times with
+// messages processed, and keeps running for its resident memory to be read.
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 
 namespace {
 
@@ -36,14 +32,6 @@ protected:
 private:
     QImage img_;
 };
-
-long residentKb() {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 }  // namespace
 
@@ -72,13 +60,10 @@ int main(int argc, char **argv) {
     }
     w.show();
     QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
     for (int k = 1; k <= 104; ++k) {
         first->n = k;
         first->repaint();
         QApplication::processEvents();
     }
-    std::printf("deal_ns %lld rss_kb %ld\n", static_cast<long long>(t.nsecsElapsed()), residentKb());
-    return 0;
+    return app.exec();
 }
