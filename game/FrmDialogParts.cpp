@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmDialogParts.h"
 
+#include "Pictures.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QIcon>
@@ -42,7 +44,7 @@ QFrame *MakeBevel(QWidget *parent, const QRect &r) {
 }
 
 QPushButton *MakeOkButton(QDialog *dlg, const QRect &r) {
-    auto *b = new QPushButton(QIcon(":/BTN_OK"), QDialog::tr("&OK"), dlg);
+    auto *b = new QPushButton(QIcon(LoadGlyph(QStringLiteral("BTN_OK"))), QDialog::tr("&OK"), dlg);
     b->setGeometry(r);
     b->setDefault(true);
     QObject::connect(b, &QPushButton::clicked, dlg, &QDialog::accept);

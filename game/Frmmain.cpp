@@ -159,12 +159,19 @@ void Tfrm_Main::ApplyCardColor() {
     for (int s = 1; s <= 8; ++s) Ctl.StackCardCtl[s]->setCardColor(State().CardColor);
 }
 
+void Tfrm_Main::ShowDrawCounter() {
+    ShowCounter(*Ctl.img_Drawpile1, *Ctl.img_Drawpile2, rules_->View().DrawCounter,
+                State().DigitalFore, State().DigitalBack);
+}
+
+void Tfrm_Main::ShowPlaysCounter() {
+    ShowCounter(*Ctl.img_Plays1, *Ctl.img_Plays2, rules_->View().PlaysCounter,
+                State().DigitalFore, State().DigitalBack);
+}
+
 void Tfrm_Main::ShowCounters() {
-    const GameView &v = rules_->View();
-    ShowCounter(*Ctl.img_Drawpile1, *Ctl.img_Drawpile2, v.DrawCounter, State().DigitalFore,
-                State().DigitalBack);
-    ShowCounter(*Ctl.img_Plays1, *Ctl.img_Plays2, v.PlaysCounter, State().DigitalFore,
-                State().DigitalBack);
+    ShowDrawCounter();
+    ShowPlaysCounter();
 }
 
 void Tfrm_Main::EnableInput(bool on) { rules_->EnableInput(on); }

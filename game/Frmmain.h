@@ -98,6 +98,8 @@ private:
     void MirrorAll();
     void MirrorInput();
     void SetHourglass(bool on);
+    void ShowDrawCounter();
+    void ShowPlaysCounter();
     void FinishProgram();
     void SaveProfile();
     void StartUp();

@@ -7,6 +7,7 @@
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Label3d.h"
+#include "Pictures.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -61,7 +62,7 @@ TLabel3d *stackLabel(QWidget *parent, const QRect &r, int tag) {
 QPushButton *shiftButton(QWidget *parent, const QRect &r, const char *glyph) {
     auto *b = new QPushButton(parent);
     b->setGeometry(r);
-    b->setIcon(QIcon(QString(":/") + glyph));
+    b->setIcon(QIcon(LoadGlyph(QString::fromLatin1(glyph))));
     b->setIconSize(QSize(28, 28));
     b->setFocusPolicy(Qt::NoFocus);   // keys stay with the window
     return b;

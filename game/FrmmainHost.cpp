@@ -56,7 +56,10 @@ void paintNow(QWidget *w, bool repaintNow) {
 // A raised card sits 7 pixels above its place.
 void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect &at) {
     card->setCardNum(place.CardNum);
-    card->move(at.left(), at.top() - (place.Raised ? layout::RaiseBy : 0));
+    // Only a real move: even a move to the same place costs the panel its cached
+    // region of opaque children, which every paint of the deal would recompute.
+    const QPoint pos(at.left(), at.top() - (place.Raised ? layout::RaiseBy : 0));
+    if (card->pos() != pos) card->move(pos);
     card->setVisible(place.Visible);
 }
 
@@ -82,10 +85,9 @@ void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
         MirrorCard(Ctl.card_Drawpile, v.DrawPile, layout::card_Drawpile);
         Ctl.pan_Drawpile->setVisible(v.DrawPile.Visible);
         return paintNow(Ctl.card_Drawpile, repaintNow);
-    case Place::DrawCounter:
-    case Place::PlaysCounter:
-        // Painted and repainted at once, whatever the caller asked.
-        return ShowCounters();
+    // Counters are painted and repainted at once, whatever the caller asked.
+    case Place::DrawCounter: return ShowDrawCounter();
+    case Place::PlaysCounter: return ShowPlaysCounter();
     case Place::ShiftPanel: return Ctl.pan_Shift->setVisible(v.ShiftVisible);
     case Place::PeekPanel:
         Ctl.panPeek->setGeometry(v.PeekPanel.Left, v.PeekPanel.Top, v.PeekPanel.Width,

@@ -2,14 +2,13 @@
 // The program: the application, the main window and its start-up, the message loop.
 #include "ErrorReport.h"
 #include "Frmmain.h"
-
-#include <QIcon>
+#include "Pictures.h"
 
 int main(int argc, char **argv) {
     quillmoor::QuillmoorApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/APPICON")));
+    QApplication::setWindowIcon(quillmoor::LoadAppIcon());
     // The program ends through EndProgram only, also when its window is closed.
     app.setQuitOnLastWindowClosed(false);
     int rc = 0;

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the window benchmarks: a bare Qt Widgets program of the main
 // window's shape (a menu bar and sixty 71 x 95 picture widgets) that opens a small
-// modal dialog before its window is shown, as the game opens the player dialog.
+// modal dialog before its window is shown, as the game opens the player dialog: a
+// caption, a name box and an OK button (with --textless an empty dialog, which shows
+// without ever loading a font).
 // With --deal it instead shows the window, repaints one picture widget 104 times with
 // messages processed, and keeps running for its resident memory to be read.
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -37,7 +42,8 @@ private:
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    const bool deal = argc > 1 && QByteArray(argv[1]) == "--deal";
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool deal = mode == "--deal";
     QMainWindow w;
     w.setWindowTitle("Bare");
     w.menuBar()->addMenu("&File")->addAction("&New");
@@ -55,6 +61,11 @@ int main(int argc, char **argv) {
         QDialog dlg(&w);
         dlg.setWindowTitle("Bare Dialog");
         dlg.setFixedSize(331, 249);
+        if (mode != "--textless") {
+            (new QLabel("Bare", &dlg))->move(99, 20);
+            (new QLineEdit(&dlg))->setGeometry(27, 68, 277, 20);
+            (new QPushButton("&OK", &dlg))->setGeometry(235, 207, 69, 32);
+        }
         dlg.exec();
         return 0;
     }

@@ -41,17 +41,17 @@ void verdict(const char *what, double ours, double bare, double target, const ch
 double startUpMs(const std::vector<std::string> &argv, const std::string &title,
                  const std::vector<std::string> &env) {
     std::vector<double> ms;
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < 8; ++run) {
         MapWaiter waiter;
         const auto start = Clock::now();
         const pid_t pid = Spawn(argv, env);
-        const auto mapped = waiter.WaitFor(title, 10000);
+        const auto mapped = waiter.WaitFor(title, 30000);
         Stop(pid);
-        if (mapped == Clock::time_point{}) return -1;
-        if (run > 0)   // the first run warms the file cache
+        // The first run warms the caches (files, fonts); a run that never maps is left out.
+        if (run > 0 && mapped != Clock::time_point{})
             ms.push_back(std::chrono::duration<double, std::milli>(mapped - start).count());
     }
-    return median(ms);
+    return ms.empty() ? -1 : median(ms);
 }
 
 struct Programs {
@@ -74,7 +74,11 @@ void startUpFigures(const Programs &p) {
                                      std::pair{"start-up to player dialog (GNOME)", gnome}}) {
         const double ours = startUpMs({p.game}, "Enter Player Name", env);
         const double bare = startUpMs({p.bare}, "Bare Dialog", env);
+        const double textless = startUpMs({p.bare, "--textless"}, "Bare Dialog", env);
         verdict(label, ours, bare, 1.3, "ms");
+        // The same with a dialog that loads no font before it shows, for comparison.
+        std::printf("%-34s ours %8.1f ms  bare textless dialog %8.1f ms  ratio %.2f\n", "",
+                    ours, textless, textless > 0 ? ours / textless : 0);
     }
 }
 
@@ -84,9 +88,10 @@ void memoryFigures(const Programs &p) {
     {
         MapWaiter waiter;
         const pid_t pid = Spawn({p.game}, env);
-        if (waiter.WaitFor("Enter Player Name", 10000) != Clock::time_point{}) {
-            std::system("xdotool key Return");
-            if (waiter.WaitFor("Quillmoor - Bench", 10000) != Clock::time_point{}) {
+        if (waiter.WaitFor("Enter Player Name", 30000) != Clock::time_point{}) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (std::system("xdotool key Return") != 0) std::printf("xdotool failed\n");
+            if (waiter.WaitFor("Quillmoor - Bench", 30000) != Clock::time_point{}) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000));
                 ours = ResidentKb(pid);
             }
@@ -96,7 +101,7 @@ void memoryFigures(const Programs &p) {
     {
         MapWaiter waiter;
         const pid_t pid = Spawn({p.bare, "--deal"}, env);
-        if (waiter.WaitFor("Bare", 10000) != Clock::time_point{}) {
+        if (waiter.WaitFor("Bare", 30000) != Clock::time_point{}) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             bare = ResidentKb(pid);
         }

@@ -27,6 +27,9 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that is not
+# NUL-terminated, which strict string checks report as an overflow at every xcb start.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 
 # A copy of the program, so that its settings file lands in the work folder.
 cp "$program" "$work/quillmoor"
@@ -65,7 +68,7 @@ for _ in $(seq 100); do grep -q ready "$work/maps.log" 2>/dev/null && break; sle
 pid=$!
 dialog=$(wait_window "Enter Player Name")
 xdotool key --window "$dialog" alt+x
-wait_exit "$pid" || fail "Exit at start-up: exit status $?"
+wait_exit "$pid" || { cat "$work/exit.log" >&2; fail "Exit at start-up: exit status $?"; }
 sleep 0.2
 kill "$watch_pid"
 [[ -e $ini ]] && fail "Exit at start-up wrote $ini"

@@ -29,6 +29,7 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::TearDown() {
+    watches.reset();
     w.reset();
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
@@ -58,7 +59,7 @@ void WindowFixture::MakeWindow() {
 }
 
 void WindowFixture::WhenReady(std::function<bool()> ready, std::function<void()> act) {
-    auto *timer = new QTimer;
+    auto *timer = new QTimer(watches.get());
     timer->setInterval(0);   // at every pass of the event loop, also inside a deal
     QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
         if (!ready()) return;

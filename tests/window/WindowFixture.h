@@ -8,6 +8,7 @@
 #include "WaveOut.h"
 
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,8 +40,9 @@ protected:
     void MakeWindow();
     // Runs the start-up, answering the player dialog with `name` and OK (or Exit).
     void StartUp(const QString &name, bool ok = true);
-    // Calls `act` once, from the event loop, as soon as `ready` holds (polled).
-    static void WhenReady(std::function<bool()> ready, std::function<void()> act);
+    // Calls `act` once, from the event loop, as soon as `ready` holds (polled at every
+    // pass of the loop, also inside a deal); a watch still waiting ends with the test.
+    void WhenReady(std::function<bool()> ready, std::function<void()> act);
 
     // Presses (and releases) a mouse button over a control, through the window.
     void Click(QWidget *control, Qt::MouseButton button = Qt::LeftButton, QPoint at = {35, 30});
@@ -51,6 +53,7 @@ protected:
     QPoint InWindow(QWidget *control, QPoint at) const;
 
     QTemporaryDir dir;
+    std::unique_ptr<QObject> watches = std::make_unique<QObject>();
     RecordingOutput output;
     std::unique_ptr<Tfrm_Main> w;
 };

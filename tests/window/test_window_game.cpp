@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace quillmoor::test {
 namespace {
 
@@ -153,9 +155,18 @@ TEST_F(WindowGame, ShortcutsDoNothingDuringADeal) {
     EXPECT_FALSE(w->State().Dealing);
 }
 
-TEST_F(WindowGame, AWholeGameThroughTheControls) {
-    WriteSettings("PlumbKiwi");
-    StartUp("PlumbKiwi");
+// A deal, and whether the simple player above wins it.
+struct WholeGame { const char *player; int seed; bool won; };
+class WholeGameTest : public WindowGame, public ::testing::WithParamInterface<WholeGame> {};
+
+TEST_P(WholeGameTest, PlayedThroughTheControls) {
+    const WholeGame &g = GetParam();
+    WriteSettings(g.player);
+    StartUp(g.player);
+    if (g.seed) {
+        w->Rules().Seed(std::uint64_t(g.seed));
+        w->mnu_NewgameClick();
+    }
     // A lost game ends in the game-over dialog, centred over the window.
     QPoint dialogAt;
     QString shownStart, shownLeft;
@@ -179,6 +190,7 @@ TEST_F(WindowGame, AWholeGameThroughTheControls) {
     }
     ASSERT_TRUE(GameOver());
     const GameState &s = w->State();
+    std::printf("whole game: %d moves, %d cards left\n", moves, int(s.CardsLeft));
     const int row = std::clamp(int(start) - 8, 1, 33);
     EXPECT_EQ(s.HistGames[row], 1);
     // Every draw sounded "Draw Card", every play "Play Card", a full stack "Fill Stack".
@@ -188,7 +200,13 @@ TEST_F(WindowGame, AWholeGameThroughTheControls) {
     int full = 0;
     for (int st = 1; st <= 8; ++st) full += s.StackNeed[st] == 0;
     EXPECT_EQ(int(output.Events.count(6)), full);
-    if (s.CardsLeft > 0) {
+    EXPECT_EQ(s.CardsLeft == 0, g.won);
+    EXPECT_EQ(s.HistWon[row], g.won ? 1 : 0);
+    if (g.won) {
+        EXPECT_EQ(output.Events.last(), 9);
+        EXPECT_EQ(w->Ctl.StackLabel[1]->Caption(), "Y");
+        EXPECT_TRUE(w->wonTimer->isActive());
+    } else {
         EXPECT_EQ(output.Events.last(), 8);
         EXPECT_EQ(shownStart, QString::number(start));
         EXPECT_EQ(shownLeft, QString::number(s.CardsLeft));
@@ -196,6 +214,14 @@ TEST_F(WindowGame, AWholeGameThroughTheControls) {
         EXPECT_EQ(dialogAt, QPoint(m.left() + (m.width() - 268) / 2, m.top() + (m.height() - 152) / 2));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Deals, WholeGameTest, ::testing::Values(
+    WholeGame{"PlumbKiwi", 0, true},   // the unshuffled order
+    WholeGame{"Rowan", 7, false},
+    WholeGame{"Rowan", 11, false}),
+    [](const ::testing::TestParamInfo<WholeGame> &row) {
+        return std::string(row.param.player) + std::to_string(row.param.seed);
+    });
 
 void WindowGame::OneCardFromWinning() {
     GameState &s = w->State();

@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CentreOverMainTest, ::testing::Values(
     CentreCase{{10, 10, 634, 454}, {268, 152}, {10 + 183, 10 + 151}},
     CentreCase{{10, 10, 634, 454}, {639, 459}, {10 - 2, 10 - 2}},        // -5 div 2 = -2
     CentreCase{{-500, 900, 634, 454}, {331, 249}, {-500 + 151, 900 + 102}},
-    CentreCase{{3, 4, 634, 454}, {635, 455}, {3, 4}}));                  // -1 div 2 = 0
+    CentreCase{{3, 4, 634, 454}, {635, 455}, {3, 4}}),                   // -1 div 2 = 0
+    [](const ::testing::TestParamInfo<CentreCase> &row) { return "Row" + std::to_string(row.index); });
 
 TEST(GameOverDialog, LayoutAndFigures) {
     Tfrm_lose d;
