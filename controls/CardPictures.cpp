@@ -1,43 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CardPictures.h"
 
+#include "Carddeck.h"
 #include "ColorCopy.h"
 
 #include <QCache>
 #include <QPainter>
 
 namespace quillmoor {
+
+size_t qHash(const CardPictureKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.num, k.back, k.tint, k.corners, k.size.width(), k.size.height());
+}
+
 namespace {
 
 // Enough for every picture on the table in a few panel colours and tints.
 constexpr int CacheEntries = 256;
 
-QImage Compose(const CardPictureKey &key, QSize size) {
-    QImage picture(QStringLiteral(":/") + key.name);
+QImage Compose(const CardPictureKey &key) {
+    QImage picture(QStringLiteral(":/") + CardPictureName(key.num, key.back));
     if (picture.isNull()) return picture;
     if (key.tint != NoTint) ReplaceColor(picture, qRgb(255, 255, 255), key.tint);
-    QImage card(size, QImage::Format_RGB32);
+    QImage card(key.size, QImage::Format_RGB32);
     card.fill(key.corners);   // only seen if a picture were smaller than the card
     QPainter painter(&card);
     painter.drawImage(0, 0, picture);
-    PaintCorners(painter, size, key.corners);
+    PaintCorners(painter, key.size, key.corners);
     return card;
 }
 
 }  // namespace
 
-const QImage *CardPicture(const CardPictureKey &key, QSize size) {
-    static QCache<QString, QImage> cache(CacheEntries);
-    const QString id = QStringLiteral("%1/%2/%3/%4x%5")
-                           .arg(key.name)
-                           .arg(key.tint, 0, 16)
-                           .arg(key.corners, 0, 16)
-                           .arg(size.width())
-                           .arg(size.height());
-    QImage *card = cache.object(id);
+const QImage *CardPicture(const CardPictureKey &key) {
+    static QCache<CardPictureKey, QImage> cache(CacheEntries);
+    QImage *card = cache.object(key);
     if (!card) {
-        card = new QImage(Compose(key, size));
-        cache.insert(id, card);   // a missing picture is remembered as a null image
+        card = new QImage(Compose(key));
+        cache.insert(key, card);   // a missing picture is remembered as a null image
     }
     return card->isNull() ? nullptr : card;
 }

@@ -6,7 +6,8 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+#include <QSize>
+#include <cstdint>
 
 class QPainter;
 
@@ -15,14 +16,17 @@ namespace quillmoor {
 constexpr QRgb NoTint = 0;   // not opaque, so never a real colour
 
 struct CardPictureKey {
-    QString name;    // resource name, "SPADE1" .. "JOKER"
-    QRgb tint;       // what white becomes, or NoTint
-    QRgb corners;    // the parent's background colour
+    std::uint8_t num;    // card code
+    std::uint8_t back;   // back design; 0 for a face, whose back does not show
+    QRgb tint;           // what white becomes, or NoTint
+    QRgb corners;        // the parent's background colour
+    QSize size;          // the control's
+    bool operator==(const CardPictureKey &) const = default;
 };
 
-// The card as it is drawn at (0, 0) in a control of the given size, or nullptr when the
-// resources hold no picture of that name.
-const QImage *CardPicture(const CardPictureKey &key, QSize size);
+// The card as it is drawn at (0, 0), or nullptr when the resources hold no picture of
+// its name.
+const QImage *CardPicture(const CardPictureKey &key);
 
 // The three pixels at each corner that the card's black outline cuts off.
 void PaintCorners(QPainter &painter, QSize size, QRgb color);

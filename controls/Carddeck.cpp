@@ -21,6 +21,7 @@ TRankSuit CardRankSuit(TCardNum num) {
 QString CardPictureName(TCardNum num, TCardBack back) {
     if (num == 0) return QStringLiteral("CARDBACK%1").arg(back);
     if (num == JokerCardNum) return QStringLiteral("JOKER");
+    if (num > JokerCardNum) return {};   // no card: the suit would run off SuitNames
     const TRankSuit rs = CardRankSuit(num);
     return QString::fromLatin1(SuitNames.at(rs.Suit)) + QString::number(rs.Rank);
 }
@@ -73,16 +74,22 @@ void TCarddeck::setCardColor(TColor color) {
     update();   // also face down or the joker, though those never change colour
 }
 
-void TCarddeck::paintEvent(QPaintEvent *) {
+void TCarddeck::Paint(QPainter &painter) const {
     // Only faces are tinted, and only when the colour is not white.
-    const bool tinted = m_cardColor != clWhite && m_cardNum != 0 && m_cardNum != JokerCardNum;
-    const CardPictureKey key{PictureName(), tinted ? ToQRgb(m_cardColor) : NoTint,
-                             parentBackground().rgb()};
-    QPainter painter(this);
-    if (const QImage *picture = CardPicture(key, size()))
+    const bool face = m_cardNum != 0 && m_cardNum != JokerCardNum;
+    const bool tinted = face && m_cardColor != clWhite;
+    const CardPictureKey key{m_cardNum, std::uint8_t(m_cardNum == 0 ? m_cardBack : 0),
+                             tinted ? ToQRgb(m_cardColor) : NoTint, parentBackground().rgb(),
+                             size()};
+    if (const QImage *picture = CardPicture(key))
         painter.drawImage(0, 0, *picture);
     else
         PaintCorners(painter, size(), key.corners);   // no such picture: corners only
+}
+
+void TCarddeck::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    Paint(painter);
 }
 
 void SetPanelColor(QWidget &panel, TColor color) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+class QPainter;
+
 namespace quillmoor {
 
 using TCardBack = std::uint8_t;   // back design 1..12
@@ -34,7 +36,7 @@ struct TRankSuit {
 TRankSuit CardRankSuit(TCardNum num);
 
 // The picture a card shows: "CARDBACK<back>" face down, "JOKER" for 53, else the suit's
-// name and the rank ("SPADE1" .. "CLUB13").
+// name and the rank ("SPADE1" .. "CLUB13"). Empty (no picture) for a code above 53.
 QString CardPictureName(TCardNum num, TCardBack back);
 
 class TCarddeck : public TGraphicControl {
@@ -58,6 +60,11 @@ public:
     std::uint8_t CardSuit() const { return m_cardSuit; }
 
     QString PictureName() const { return CardPictureName(m_cardNum, m_cardBack); }
+
+    // Draws the card at (0, 0) of the painter's device: the picture, white replaced on a
+    // face with a CardColor other than white, then the twelve corner pixels in the
+    // parent's background colour. Without a picture of that name, only the corners.
+    void Paint(QPainter &painter) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 #include "Label3d.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace quillmoor {
 namespace {
@@ -32,12 +33,14 @@ BevelColors ColorsOf(TLabelBevel bevel, const QPalette &palette) {
 void Frame3D(QPainter &painter, QRect &r, const QColor &top, const QColor &bottom, int width) {
     for (int i = 0; i < width; ++i) {
         const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
-        if (rr >= l && b >= t) {
-            painter.fillRect(QRect(QPoint(l, t), QPoint(rr - 1, t)), top);      // top row
-            painter.fillRect(QRect(QPoint(l, t), QPoint(l, b - 1)), top);       // left column
-            painter.fillRect(QRect(QPoint(rr, t), QPoint(rr, b)), bottom);      // right column
-            painter.fillRect(QRect(QPoint(l, b), QPoint(rr, b)), bottom);       // bottom row
+        if (rr < l || b < t) {   // nothing left to draw on: the rest of the rings at once
+            r.adjust(width - i, width - i, i - width, i - width);
+            return;
         }
+        painter.fillRect(QRect(QPoint(l, t), QPoint(rr - 1, t)), top);      // top row
+        painter.fillRect(QRect(QPoint(l, t), QPoint(l, b - 1)), top);       // left column
+        painter.fillRect(QRect(QPoint(rr, t), QPoint(rr, b)), bottom);      // right column
+        painter.fillRect(QRect(QPoint(l, b), QPoint(rr, b)), bottom);       // bottom row
         r.adjust(1, 1, -1, -1);
     }
 }
@@ -83,18 +86,24 @@ QColor TLabel3d::textColor() const {
     return palette().color(QPalette::Normal, isEnabled() ? QPalette::WindowText : QPalette::Dark);
 }
 
+// A frame wider than the label covers it all; wider ones change nothing on screen, so
+// they are cut down to keep the arithmetic within int.
+int TLabel3d::thickness(int width) const {
+    return std::clamp(width, 0, std::max(this->width(), height()));
+}
+
 // The client rectangle less the border and the two bevels, as the frames leave it.
 QRect TLabel3d::framesRect() const {
     int inset = 0;
-    if (m_borderStyle == TBorderStyle::bsSingle) inset += m_borderWidth;
-    if (m_bevelOuter != TLabelBevel::bvNone) inset += m_bevelWidth;
-    if (m_bevelInner != TLabelBevel::bvNone) inset += m_bevelWidth;
+    if (m_borderStyle == TBorderStyle::bsSingle) inset += thickness(m_borderWidth);
+    if (m_bevelOuter != TLabelBevel::bvNone) inset += thickness(m_bevelWidth);
+    if (m_bevelInner != TLabelBevel::bvNone) inset += thickness(m_bevelWidth);
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
 QRect TLabel3d::CaptionRect() const {
     const QFontMetrics fm(font());
-    const int h = fm.height();   // a line of text, as high as "W" stands in it
+    const int h = fm.height();   // the height of a line of text, which "W" fills
     const int s = fm.horizontalAdvance(QLatin1Char(' '));
     QRect r = framesRect();
     if (m_captionIndent > 0) r.setLeft(r.left() + m_captionIndent * s);
@@ -123,11 +132,12 @@ void TLabel3d::paintEvent(QPaintEvent *) {
     if (!m_transparent) painter.fillRect(rect(), backgroundColor());
     QRect r = rect();
     if (m_borderStyle == TBorderStyle::bsSingle)
-        Frame3D(painter, r, ToQColor(m_borderColor), ToQColor(m_borderColor), m_borderWidth);
+        Frame3D(painter, r, ToQColor(m_borderColor), ToQColor(m_borderColor),
+                thickness(m_borderWidth));
     for (TLabelBevel bevel : {m_bevelOuter, m_bevelInner}) {
         if (bevel == TLabelBevel::bvNone) continue;
         const BevelColors c = ColorsOf(bevel, palette());
-        Frame3D(painter, r, c.top, c.bottom, m_bevelWidth);
+        Frame3D(painter, r, c.top, c.bottom, thickness(m_bevelWidth));
     }
     const QRect text = CaptionRect();
     if (text.width() <= 0 || text.height() <= 0) return;

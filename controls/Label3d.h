@@ -58,6 +58,10 @@ public:
     // Horizontal placement of the caption: Qt::AlignLeft (default), AlignRight, AlignHCenter.
     Qt::Alignment Alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
+    // The caption is written in the palette's WindowText colour (the font's colour), or
+    // in the button-shadow colour (QPalette::Dark) while the label is disabled. The
+    // bevels use QPalette::Dark for the button shadow and QPalette::Light for the
+    // button highlight.
     bool Transparent() const { return m_transparent; }
     void setTransparent(bool on);
     bool ShowAccelChar() const { return m_showAccelChar; }
@@ -78,6 +82,7 @@ protected:
 private:
     template <typename T>
     void change(T &field, const T &value);
+    int thickness(int width) const;
     QRect framesRect() const;
     QColor backgroundColor() const;
     QColor textColor() const;

@@ -2,6 +2,8 @@
 // Shuffle, deal and new game.
 #include "GameRules.h"
 
+#include <bit>
+
 namespace quillmoor {
 
 void GameRules::Shuffle() {
@@ -14,11 +16,22 @@ void GameRules::Shuffle() {
         return;
     }
     // First pack, then second: each card goes to a random slot, or the next free one
-    // upward from it, wrapping from 104 to 1.
+    // upward from it, wrapping from 104 to 1. A bit per taken slot finds that next free
+    // slot in a step or two instead of probing slot by slot.
+    std::uint64_t taken[2] = {0, ~std::uint64_t(0) << (DeckSize - 64)};
+    auto nextFree = [&taken](int from) {   // 0-based; the deck is never full here
+        for (int i = from, pass = 0; pass < 3; ++pass) {
+            const int word = i / 64;
+            const std::uint64_t free = ~taken[word] & (~std::uint64_t(0) << (i % 64));
+            if (free != 0) return word * 64 + std::countr_zero(free);
+            i = word == 0 ? 64 : 0;
+        }
+        return -1;
+    };
     for (int n = 0; n < DeckSize; ++n) {
-        int slot = int(random_.Below(DeckSize)) + 1;
-        while (Deck[slot] != 0) slot = slot == DeckSize ? 1 : slot + 1;
-        Deck[slot] = TCardNum(n % 52 + 1);
+        const int slot = nextFree(int(random_.Below(DeckSize)));
+        taken[slot / 64] |= std::uint64_t(1) << (slot % 64);
+        Deck[slot + 1] = TCardNum(n % 52 + 1);
     }
 }
 

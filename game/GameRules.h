@@ -44,8 +44,10 @@ public:
     // Start-up and end.
     void SetStackTables();
     void EnableInput(bool on);
-    // Menu Exit and the window's close: stops a running deal (NewGame then ends the
-    // program), otherwise hands the end to the host.
+    // Menu Exit and the window's close: stops a running deal, otherwise hands the end to
+    // the host (GameHost::EndProgram). A close during a deal therefore ends nothing
+    // itself: the window stays until NewGame, back from the stopped deal, comes here
+    // again and the host ends the program.
     void EndProgram();
     void NewGame();
 

@@ -20,10 +20,10 @@ constexpr int DrawPileSlots = 72;
 constexpr int Stacks = 8;
 constexpr TCardNum JokerCard = 53;
 
-// While the value is greater than 13, subtract 13: 0 stays 0.
+// While the value is greater than 13, subtract 13: 0 stays 0. Worked out in one step,
+// which gives the same for every byte and costs the deal no unpredictable loop.
 constexpr std::uint8_t RankOf(std::uint8_t code) {
-    while (code > 13) code = std::uint8_t(code - 13);
-    return code;
+    return code == 0 ? 0 : std::uint8_t((code - 1) % 13 + 1);
 }
 
 // The play-pile row as the undo record keeps it.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -17,6 +18,24 @@ namespace {
 
 constexpr QSize ViewerSize{640, 540};
 const QString ViewerTitle = QStringLiteral("Quillmoor Help");
+
+// A picture that is not beside the help file is left out rather than shown as a broken
+// frame (the screenshot, for one, is made separately from the running game).
+QString WithoutMissingPictures(QString html, const QString &folder) {
+    static const QRegularExpression img(QStringLiteral(R"re(<img\s[^>]*src="([^"]*)"[^>]*>)re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype from = 0;;) {
+        const auto m = img.match(html, from);
+        if (!m.hasMatch()) return html;
+        if (QFileInfo(m.captured(1)).isRelative() &&
+            !QFileInfo::exists(folder + u'/' + m.captured(1))) {
+            html.remove(m.capturedStart(), m.capturedLength());
+            from = m.capturedStart();
+        } else {
+            from = m.capturedEnd();
+        }
+    }
+}
 
 QAction *MakeAction(QWidget *owner, const QString &text, const QKeySequence &key) {
     auto *action = new QAction(text, owner);
@@ -105,7 +124,8 @@ void HelpViewer::Forward() {
 void HelpViewer::Display(int context) {
     current_ = context;
     error_.clear();
-    browser_->setHtml(file_.TopicHtml(context));
+    browser_->setHtml(WithoutMissingPictures(file_.TopicHtml(context),
+                                             QFileInfo(file_.FileName()).absolutePath()));
     const QString title = file_.TopicTitle(context);
     setWindowTitle(title.isEmpty() ? ViewerTitle : ViewerTitle + QStringLiteral(" - ") + title);
     UpdateButtons();

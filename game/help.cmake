@@ -10,9 +10,10 @@ set(QUILLMOOR_HELP_SOURCE ${CMAKE_SOURCE_DIR}/resources/help CACHE INTERNAL "hel
 set(QUILLMOOR_HELP_FILE ${CMAKE_CURRENT_BINARY_DIR}/KESTRIN.HLP CACHE INTERNAL "the help file in the build tree")
 set(QUILLMOOR_HELP_PICTURES ${CMAKE_CURRENT_BINARY_DIR}/help CACHE INTERNAL "its pictures")
 
-# Pictures kept with the sources (the screenshot of a dealt game, once
-# tools/screenshots.sh has made it).
-file(GLOB help_pictures CONFIGURE_DEPENDS ${QUILLMOOR_HELP_SOURCE}/pictures/*.png)
+# The screenshot of a dealt game, made from the running program by tools/screenshots.sh
+# and kept in docs/ with the README's (resources/ holds only what tools/artgen draws).
+set(QUILLMOOR_HELP_KEPT ${CMAKE_SOURCE_DIR}/docs CACHE INTERNAL "help pictures kept in the sources")
+file(GLOB help_pictures CONFIGURE_DEPENDS ${QUILLMOOR_HELP_KEPT}/dealt-game.png)
 set(help_outputs ${QUILLMOOR_HELP_FILE})
 set(copy_pictures)
 foreach(picture IN LISTS help_pictures)
@@ -36,6 +37,9 @@ set(QUILLMOOR_HELP_DRAWN cardbacks.png stacks.png shift.png sound.png)
 if(TARGET quillmoor_resources)
   add_executable(quillmoor_helppics ${CMAKE_SOURCE_DIR}/tools/helppics/main.cpp)
   target_link_libraries(quillmoor_helppics PRIVATE quillmoor_resources Qt6::Gui)
+  # A build tool: kept out of the program's folder.
+  set_target_properties(quillmoor_helppics PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   list(TRANSFORM QUILLMOOR_HELP_DRAWN PREPEND ${QUILLMOOR_HELP_PICTURES}/
        OUTPUT_VARIABLE drawn_outputs)
   add_custom_command(OUTPUT ${drawn_outputs}

@@ -54,6 +54,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WaveSource> DefaultBeep() { return std::make_unique<Beep>(); }
+std::unique_ptr<WaveSource> DefaultBeep() {
+    return std::make_unique<Beep>();
+}
 
 }  // namespace quillmoor

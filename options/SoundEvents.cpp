@@ -39,8 +39,9 @@ QString FindWaveFile(const QString &fileName) {
     const QFileInfo info(fileName);
     const QString stem = info.fileName().chopped(WaveExt.size());
     const QDir dir = info.dir();
-    QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
-    names.sort(Qt::CaseSensitive);
+    QStringList names = dir.entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    names.sort(Qt::CaseSensitive);  // "Ding.WAV" before "Ding.wAV", whatever the locale
     for (const QString &entry : names) {
         if (entry.size() != stem.size() + WaveExt.size() || !entry.startsWith(stem)) continue;
         if (!entry.endsWith(WaveExt, Qt::CaseInsensitive)) continue;

@@ -24,11 +24,11 @@ bool IsWaveContainer(int format) {
 
 SampleFormat NativeFormat(int format) {
     switch (format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_24:
-    case SF_FORMAT_PCM_32: return SampleFormat::S32;
-    case SF_FORMAT_FLOAT:
-    case SF_FORMAT_DOUBLE: return SampleFormat::Float;
-    default: return SampleFormat::S16;  // 8 and 16 bit, and the compressed kinds
+        case SF_FORMAT_PCM_24:
+        case SF_FORMAT_PCM_32: return SampleFormat::S32;
+        case SF_FORMAT_FLOAT:
+        case SF_FORMAT_DOUBLE: return SampleFormat::Float;
+        default: return SampleFormat::S16;  // 8 and 16 bit, and the compressed kinds
     }
 }
 
@@ -49,9 +49,11 @@ public:
     void UseS16() override { format = SampleFormat::S16; }
     long ReadFrames(void *buffer, long frames) override {
         switch (format) {
-        case SampleFormat::S32: return long(sf_readf_int(file, static_cast<int *>(buffer), frames));
-        case SampleFormat::Float: return long(sf_readf_float(file, static_cast<float *>(buffer), frames));
-        case SampleFormat::S16: break;
+            case SampleFormat::S32:
+                return long(sf_readf_int(file, static_cast<int *>(buffer), frames));
+            case SampleFormat::Float:
+                return long(sf_readf_float(file, static_cast<float *>(buffer), frames));
+            case SampleFormat::S16: break;
         }
         return long(sf_readf_short(file, static_cast<short *>(buffer), frames));
     }

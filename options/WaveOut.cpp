@@ -30,9 +30,9 @@ void SilenceAlsa() {
 
 snd_pcm_format_t AlsaFormat(SampleFormat format) {
     switch (format) {
-    case SampleFormat::S32: return SND_PCM_FORMAT_S32;
-    case SampleFormat::Float: return SND_PCM_FORMAT_FLOAT;
-    case SampleFormat::S16: break;
+        case SampleFormat::S32: return SND_PCM_FORMAT_S32;
+        case SampleFormat::Float: return SND_PCM_FORMAT_FLOAT;
+        case SampleFormat::S16: break;
     }
     return SND_PCM_FORMAT_S16;
 }
@@ -47,10 +47,10 @@ int SetParams(snd_pcm_t *pcm, const WaveSource &source) {
 bool WriteAll(snd_pcm_t *pcm, const char *data, long frames, long frameBytes) {
     int recoveries = 0;
     while (frames > 0) {
-        snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, snd_pcm_uframes_t(frames));
-        if (written < 0) {
-            if (++recoveries > MaxRecoveries || snd_pcm_recover(pcm, int(written), 1) < 0)
-                return false;
+        const snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, snd_pcm_uframes_t(frames));
+        if (written <= 0) {  // 0 should not happen when blocking; never spin on it
+            if (++recoveries > MaxRecoveries) return false;
+            if (written < 0 && snd_pcm_recover(pcm, int(written), 1) < 0) return false;
             continue;
         }
         data += written * frameBytes;
@@ -59,7 +59,9 @@ bool WriteAll(snd_pcm_t *pcm, const char *data, long frames, long frameBytes) {
     return true;
 }
 
-void Stream(snd_pcm_t *pcm, WaveSource &source, const std::function<void()> &firstWrite) {
+// Streams the source to the device and waits for the end; false when not a single
+// frame could be read, so that nothing was heard.
+bool Stream(snd_pcm_t *pcm, WaveSource &source, const std::function<void()> &firstWrite) {
     const long frameBytes = long(source.Channels()) * SampleBytes(source.Format());
     std::vector<char> buffer(std::size_t(ChunkFrames * frameBytes));
     bool first = true;
@@ -68,9 +70,10 @@ void Stream(snd_pcm_t *pcm, WaveSource &source, const std::function<void()> &fir
         if (frames <= 0) break;
         if (first && firstWrite) firstWrite();
         first = false;
-        if (!WriteAll(pcm, buffer.data(), frames, frameBytes)) return;
+        if (!WriteAll(pcm, buffer.data(), frames, frameBytes)) return true;
     }
     snd_pcm_drain(pcm);  // returns once the last frame has been played
+    return !first;
 }
 
 enum class DeviceResult { Played, Refused, NoDevice };
@@ -91,9 +94,9 @@ DeviceResult PlayOnDevice(WaveSource &source, const std::function<void()> &first
         snd_pcm_close(pcm);
         return DeviceResult::Refused;
     }
-    Stream(pcm, source, firstWrite);
+    const bool played = Stream(pcm, source, firstWrite);
     snd_pcm_close(pcm);
-    return DeviceResult::Played;
+    return played ? DeviceResult::Played : DeviceResult::Refused;
 }
 
 }  // namespace
@@ -115,9 +118,9 @@ PlayResult AlsaWaveOut::PlayWave(const QString &fileName, WaveFallback fallback)
     if (status == OpenStatus::NotAFile) return PlayResult::Nothing;
     if (file) {
         switch (PlayOnDevice(*file, firstWrite)) {
-        case DeviceResult::Played: return PlayResult::Played;
-        case DeviceResult::NoDevice: return PlayResult::Nothing;
-        case DeviceResult::Refused: break;
+            case DeviceResult::Played: return PlayResult::Played;
+            case DeviceResult::NoDevice: return PlayResult::Nothing;
+            case DeviceResult::Refused: break;
         }
     }
     if (fallback == WaveFallback::Suppressed) return PlayResult::Nothing;

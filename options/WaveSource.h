@@ -9,7 +9,9 @@ namespace quillmoor {
 
 enum class SampleFormat { S16, S32, Float };
 
-inline int SampleBytes(SampleFormat format) { return format == SampleFormat::S16 ? 2 : 4; }
+inline int SampleBytes(SampleFormat format) {
+    return format == SampleFormat::S16 ? 2 : 4;
+}
 
 class WaveSource {
 public:

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormKit.h"
 
+#include "Pictures.h"
+
 #include <QDialog>
 #include <QIcon>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace quillmoor {
@@ -17,7 +18,7 @@ QFont PixelFont(const QString &family, int pixels) {
 QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *picture,
                            const Place &place) {
     auto *button = new QPushButton(caption, parent);
-    const QPixmap pixmap(QString::fromLatin1(picture));
+    const QPixmap pixmap = LoadGlyph(QString::fromLatin1(picture));
     if (!pixmap.isNull()) {
         button->setIcon(QIcon(pixmap));
         button->setIconSize(pixmap.size());

@@ -23,6 +23,7 @@ QFont PixelFont(const QString &family, int pixels);
 // A push button with a picture left of its caption ("&" marks the access key); Qt draws
 // the greyed form of the picture when the button is disabled. A missing picture leaves
 // the caption alone.
+// `picture` is a resource name such as "BTN_OK".
 QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *picture,
                            const Place &place);
 

@@ -60,10 +60,11 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);
     grid->setFont(PixelFont(QStringLiteral("Arial"), 12));
-    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView { color: black }"));
+    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView { color: black }"
+                                       "QHeaderView::section { padding: 0 0 0 2px }"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setFocusPolicy(Qt::StrongFocus);   // first in the tab order: Enter means OK, not Zero
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -73,6 +74,8 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     top->setDefaultSectionSize(Layout.columnWidth);
     top->setFixedHeight(Layout.rowHeight);
     top->setHighlightSections(false);
+    top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);   // the headings' blanks indent
+    top->setFont(grid->font());
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(Layout.rowHeight);
 
@@ -84,9 +87,10 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     pan_Avg = Panel(this, Layout.pan_Avg, totals);
     for (QLabel *l : {pan_Games, pan_Won, pan_Avg}) l->setStyleSheet(QStringLiteral("color: black"));
 
-    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), ":/BTN_ZERO", Layout.btn_Zero);
-    btn_OK = PictureButton(this, QStringLiteral("&OK"), ":/BTN_OK", Layout.btn_OK);
+    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), "BTN_ZERO", Layout.btn_Zero);
+    btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
+    setTabOrder(grid, btn_Zero);
     setTabOrder(btn_Zero, btn_OK);
     connect(btn_Zero, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_ZeroClick(); }); });
     connect(btn_OK, &QPushButton::clicked, this, [this] { done(1); });
@@ -114,6 +118,7 @@ void Tfrm_Hist::showEvent(QShowEvent *event) {
 
 void Tfrm_Hist::FormShow() {
     setWindowTitle(QStringLiteral("Game History for ") + PlayerName_);
+    grd_History->setFocus();
     UpdateStats();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ErrorReport.h"
 #include "FormKit.h"
+#include "Pictures.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 
@@ -52,7 +53,7 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
 
     Image1 = new QLabel(this);
     Image1->setGeometry(Layout.Image1.Rect());
-    Image1->setPixmap(QPixmap(QStringLiteral(":/PLAYERICON")));
+    Image1->setPixmap(LoadGlyph(QStringLiteral("PLAYERICON")));
 
     auto *cmb = new QWidget(this);
     cmb->setGeometry(Layout.cmb_Player.Rect());
@@ -65,15 +66,16 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
                                 Layout.cmb_Player.height - Layout.editHeight);
     cmb_PlayerList->setFocusPolicy(Qt::NoFocus);   // one control: the keys go to the edit
     cmb_PlayerList->setUniformItemSizes(true);
+    cmb_PlayerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmb_PlayerEdit->installEventFilter(this);
 
-    btn_Exit = PictureButton(this, QStringLiteral("E&xit"), ":/BTN_EXIT", Layout.btn_Exit);
-    btn_Keep = PictureButton(this, QStringLiteral("&Cancel"), ":/BTN_EXIT", Layout.btn_Keep);
+    btn_Exit = PictureButton(this, QStringLiteral("E&xit"), "BTN_EXIT", Layout.btn_Exit);
+    btn_Keep = PictureButton(this, QStringLiteral("&Cancel"), "BTN_EXIT", Layout.btn_Keep);
     btn_Keep->setToolTip(QStringLiteral("Keep the current player"));
     btn_Keep->hide();
-    btn_Delete = PictureButton(this, QStringLiteral("&Delete"), ":/BTN_DELETE", Layout.btn_Delete);
+    btn_Delete = PictureButton(this, QStringLiteral("&Delete"), "BTN_DELETE", Layout.btn_Delete);
     btn_Delete->setEnabled(false);
-    btn_OK = PictureButton(this, QStringLiteral("&OK"), ":/BTN_OK", Layout.btn_OK);
+    btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
     setTabOrder(cmb_PlayerEdit, btn_Exit);
     setTabOrder(btn_Exit, btn_Keep);
@@ -135,7 +137,7 @@ void Tfrm_Player::FormShow() {
         const QString name = file_.ReadString(SettingsSection, PreviousKey(n), QString());
         if (name.isEmpty()) continue;
         auto *item = new QListWidgetItem(name, cmb_PlayerList);
-        item->setSizeHint(QSize(Layout.cmb_Player.width, Layout.listLineHeight));
+        item->setSizeHint(QSize(0, Layout.listLineHeight));
     }
 }
 
@@ -161,7 +163,7 @@ void Tfrm_Player::AcceptPlayer() {
             if (cmb_PlayerList->count() == MaxRecentPlayers)
                 delete cmb_PlayerList->takeItem(MaxRecentPlayers - 1);
             item = new QListWidgetItem(name);
-            item->setSizeHint(QSize(Layout.cmb_Player.width, Layout.listLineHeight));
+            item->setSizeHint(QSize(0, Layout.listLineHeight));
         }
         cmb_PlayerList->insertItem(0, item);
     }

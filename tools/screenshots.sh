@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures of the running game: the help file's dealt game with its parts
-# numbered (resources/help/pictures/dealt-game.png), the README's game in progress
+# numbered (docs/dealt-game.png), the README's game in progress
 # (docs/screenshot.png) and the same at twice the scale (docs/screenshot-hidpi.png).
 #
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default: build; run `make build` first)
@@ -27,7 +27,7 @@ readonly MARKERS=(
   "2 587 108"   # Aces stacks
   "3 142 113"   # table piles
   "4 492 239"   # draw pile and its counter
-  "5 374 231"   # Plays counter
+  "5 374 253"   # Plays counter
   "6 428 277"   # Shift buttons
   "7 521 379"   # play-pile row
 )
@@ -52,7 +52,8 @@ start_x() {
 
 # find_window TITLE: waits for a visible window with exactly that title.
 find_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 \
+    || { echo "no window \"$1\" appeared" >&2; return 1; }
 }
 
 # start_game SCALE NAME: starts the game, chooses player NAME, waits for the deal;
@@ -75,11 +76,23 @@ start_game() {
   MENU=$((HEIGHT - CLIENT_HEIGHT * scale))
 }
 
-# click SCALE X Y: a left click at client position (X, Y) of scale 1.
+# click SCALE X Y [PAUSE]: a left click at client position (X, Y) of scale 1.
 click() {
   xdotool mousemove --window "$WIN" $(($2 * $1)) $((MENU + $3 * $1)) click 1
   xdotool mousemove 0 0
-  sleep 0.7
+  sleep "${4:-0.7}"
+}
+
+# play_round SCALE: a draw, then a click on every card of the play-pile row (from the
+# right, as the row closes up after a play) and on every table pile: whatever fits a
+# stack goes there.
+play_round() {
+  local s=$1 slot pile
+  click "$s" $DRAW_PILE_X $DRAW_PILE_Y
+  for slot in $(seq 16 -1 1); do click "$s" $((101 + 24 * slot - 12)) 372 0.1; done
+  for pile in $(seq 0 12); do
+    click "$s" $((142 + 87 * (pile % 5))) $((60 + 104 * (pile / 5))) 0.1
+  done
 }
 
 capture() {
@@ -105,7 +118,25 @@ number_parts() {
   convert "$1" -font DejaVu-Sans-Bold -pointsize 13 "${args[@]}" "$2"
 }
 
-mkdir -p "$work/game" "$work/home" "$root/docs" "$root/resources/help/pictures"
+# check_whole_pixels FILE SCALE: a table card, the play-pile row and the draw counter
+# must be made of SCALE x SCALE blocks of one colour (scaled without blur).
+check_whole_pixels() {
+  local file=$1 s=$2 geom ok=1
+  for geom in "71x95+107+14" "300x95+101+332" "30x25+477+284"; do
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$geom"
+    convert "$file" -crop "$((w * s))x$((h * s))+$((x * s))+$((MENU + y * s))" +repage "$work/c.png"
+    convert "$work/c.png" -sample "$((100 / s))%" -sample "$((100 * s))%" "$work/c2.png"
+    [[ $(compare -metric AE "$work/c.png" "$work/c2.png" null: 2>&1) == 0 ]] || ok=0
+  done
+  if [[ $ok == 1 ]]; then
+    echo "scale $s: cards and digits are drawn in whole pixels"
+  else
+    echo "scale $s: WARNING: cards or digits are not whole-pixel blocks (blurred?)" >&2
+  fi
+}
+
+mkdir -p "$work/game" "$work/home" "$root/docs"
 cp "$program" "$work/game/quillmoor"
 cp "$build/game/KESTRIN.HLP" "$work/game/" 2>/dev/null || true
 
@@ -113,9 +144,8 @@ start_x 1024x768
 start_game 1 Rowan
 click 1 $DRAW_PILE_X $DRAW_PILE_Y
 capture "$work/dealt.png"
-number_parts "$work/dealt.png" "$root/resources/help/pictures/dealt-game.png"
-click 1 $DRAW_PILE_X $DRAW_PILE_Y
-click 1 $DRAW_PILE_X $DRAW_PILE_Y
+number_parts "$work/dealt.png" "$root/docs/dealt-game.png"
+for _ in 1 2 3 4 5; do play_round 1; done
 capture "$root/docs/screenshot.png"
 end_game
 
@@ -123,6 +153,7 @@ start_x 1600x1200
 start_game 2 Rowan
 click 2 $DRAW_PILE_X $DRAW_PILE_Y
 capture "$root/docs/screenshot-hidpi.png"
+check_whole_pixels "$root/docs/screenshot-hidpi.png" 2
 end_game
 
-echo "written: resources/help/pictures/dealt-game.png docs/screenshot.png docs/screenshot-hidpi.png"
+echo "written: docs/dealt-game.png docs/screenshot.png docs/screenshot-hidpi.png"

@@ -5,6 +5,7 @@
 #include "Probe.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace quillmoor;
 using quillmoor::test::OnScreen;
@@ -20,6 +21,26 @@ QList<QPoint> CornerPixels(QPoint at) {
                              {w, h}, {w - 1, h}, {w, h - 1}, {0, h},     {1, h},     {0, h - 1}};
     for (QPoint &p : corners) p += at;
     return corners;
+}
+
+// What a card of that picture should show: every exactly white pixel in `white` (white
+// itself for an untinted card), the rest as the picture has it, the twelve corners in
+// `corner`. Worked out pixel by pixel, apart from the control's own way of replacing.
+QImage Expected(const QString &name, TColor white, TColor corner) {
+    QImage img = QImage(QStringLiteral(":/") + name).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(255, 255, 255)) img.setPixel(x, y, ToQRgb(white));
+    for (QPoint p : CornerPixels({0, 0})) img.setPixel(p, ToQRgb(corner));
+    return img;
+}
+
+int WhitePixels(const QString &name) {
+    const QImage img = QImage(QStringLiteral(":/") + name).convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(255, 255, 255);
+    return n;
 }
 
 void SetPalette(QWidget &w, QPalette::ColorRole role, TColor c) {
@@ -185,12 +206,90 @@ private slots:
             QCOMPARE(OnScreen(window).pixel(p), ToQRgb(0x008080));
     }
 
-    // Without a picture of the built name only the twelve corners are painted.
+    // A non-white CardColor replaces every white pixel of a face; backs and the joker,
+    // and any card with CardColor white, show their picture unchanged.
+    void painting_data() {
+        QTest::addColumn<int>("num");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<bool>("tinted");
+        QTest::newRow("face, white") << 18 << 1 << clWhite << false;
+        QTest::newRow("court card tinted") << 12 << 1 << 0x80FFFF << true;
+        QTest::newRow("king of diamonds tinted") << 39 << 1 << 0xFF8080 << true;
+        QTest::newRow("ace of clubs tinted silver") << 40 << 1 << clSilver << true;
+        QTest::newRow("back with a colour") << 0 << 3 << 0x80FFFF << false;
+        QTest::newRow("back 12 with a colour") << 0 << 12 << 0x0000FF << false;
+        QTest::newRow("joker with a colour") << 53 << 6 << 0x80FFFF << false;
+    }
+    void painting() {
+        QFETCH(int, num);
+        QFETCH(int, back);
+        QFETCH(TColor, color);
+        QFETCH(bool, tinted);
+        constexpr TColor table = 0x008000;   // unlike the silver corners of the pictures
+        QWidget panel;
+        SetPanelColor(panel, table);
+        TCarddeck card(&panel);
+        card.setCardNum(TCardNum(num));
+        card.setCardBack(TCardBack(back));
+        card.setCardColor(color);
+        const QString name = card.PictureName();
+        if (num != 0) QVERIFY2(WhitePixels(name) > 0, "a face with white to replace");
+        QCOMPARE(card.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 Expected(name, tinted ? color : clWhite, table));
+    }
+
+    // What is on screen follows each change of colour and code, and a back chosen while
+    // the card was face up shows once it is turned down.
+    void changesOnScreen() {
+        QWidget window;
+        window.resize(100, 120);
+        SetPanelColor(window, clSilver);
+        TCarddeck card(&window);
+        card.move(5, 5);
+        card.setCardNum(25);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto shown = [&] { return OnScreen(window).copy(card.geometry()); };
+        struct Step {
+            std::function<void()> change;
+            QString name;
+            TColor white;
+        };
+        const std::vector<Step> steps = {
+            {[&] { card.setCardColor(0x80FFFF); }, "HEART12", 0x80FFFF},
+            {[&] { card.setCardColor(0xFFC0C0); }, "HEART12", 0xFFC0C0},
+            {[&] { card.setCardBack(7); }, "HEART12", 0xFFC0C0},
+            {[&] { card.setCardNum(0); }, "CARDBACK7", clWhite},
+            {[&] { card.setCardNum(53); }, "JOKER", clWhite},
+            {[&] { card.setCardColor(clWhite); }, "JOKER", clWhite},
+            {[&] { card.setCardNum(25); }, "HEART12", clWhite},
+        };
+        for (const Step &step : steps) {
+            step.change();
+            Settle();
+            QCOMPARE(shown(), Expected(step.name, step.white, clSilver));
+        }
+    }
+
+    // Without a picture of the built name only the twelve corners are painted; so it is
+    // for codes and backs out of range too, which the game never sets.
+    void missingPicture_data() {
+        QTest::addColumn<int>("num");
+        QTest::addColumn<int>("back");
+        QTest::newRow("back 13") << 0 << 13;
+        QTest::newRow("back 0") << 0 << 0;
+        QTest::newRow("code 54") << 54 << 1;
+        QTest::newRow("code 255") << 255 << 1;
+    }
     void missingPicture() {
+        QFETCH(int, num);
+        QFETCH(int, back);
         QWidget panel;
         SetPanelColor(panel, 0x008000);
         TCarddeck card(&panel);
-        card.setCardBack(13);   // there is no thirteenth back
+        card.setCardBack(TCardBack(back));
+        card.setCardNum(TCardNum(num));
         QImage img(card.size(), QImage::Format_RGB32);
         constexpr QRgb untouched = qRgb(0x12, 0x34, 0x56);
         img.fill(untouched);

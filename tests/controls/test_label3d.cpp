@@ -101,6 +101,8 @@ private slots:
         QTest::newRow("bevels two wide") << 0 << raised << low << 2 << "RRLL";
         QTest::newRow("border, outer, inner") << 2 << raised << low << 1 << "bbRL";
         QTest::newRow("border only") << 1 << none << none << 1 << "b";
+        QTest::newRow("bevel wider than the label") << 0 << low << none << 2147483647
+                                                    << QString(10, QLatin1Char('L'));
     }
     void frames() {
         QFETCH(int, borderWidth);
@@ -135,7 +137,7 @@ private slots:
         const int n = int(rings.size());
         for (int y = n; y < h - n; ++y)
             for (int x = n; x < w - n; ++x) QCOMPARE(img.pixel(x, y), ToQRgb(Back));
-        QCOMPARE(label->CaptionRect().left(), n);
+        if (2 * n < h) QCOMPARE(label->CaptionRect().left(), n);   // else no room is left
     }
 
     // A transparent label leaves its parent's background; an opaque one fills with its

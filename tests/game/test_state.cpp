@@ -12,6 +12,14 @@ TEST(RankOf, AcesKingsAndJack) {
     EXPECT_EQ(RankOf(0), 0);
 }
 
+TEST(RankOf, EveryByteAsRepeatedSubtractionGivesIt) {
+    for (int code = 0; code < 256; ++code) {
+        int rank = code;
+        while (rank > 13) rank -= 13;
+        EXPECT_EQ(RankOf(std::uint8_t(code)), rank) << code;
+    }
+}
+
 TEST(Profile, DefaultsAreThePlayersFirstOptions) {
     Profile p;
     EXPECT_EQ(p.CardBack, 8);

@@ -67,7 +67,7 @@ TEST(HelpFile, PicturesArePlacedBesideIt) {
         Captures(ReadAll(QUILLMOOR_HELP_FILE), QStringLiteral(R"re(<img src="([^"]*)")re"));
     ASSERT_FALSE(pictures.isEmpty());
     for (const QString &picture : pictures) {
-        const bool kept = QFile::exists(QStringLiteral(QUILLMOOR_HELP_SOURCE "/pictures/") +
+        const bool kept = QFile::exists(QStringLiteral(QUILLMOOR_HELP_KEPT "/") +
                                         QFileInfo(picture).fileName());
         const bool expected = kept || (drawn.contains(picture) && QUILLMOOR_HELP_PICTURES_DRAWN);
         if (expected) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,22 @@ TEST(HelpViewer, BackForwardAndContents) {
     EXPECT_EQ(viewer.CurrentTopic(), 5);
 }
 
+TEST(HelpViewer, KeysForBackForwardAndContents) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(QUILLMOOR_HELP_FILE));
+    viewer.show();
+    viewer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    viewer.ShowTopic(3);
+    viewer.ShowTopic(12);
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer.CurrentTopic(), 3);
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(viewer.CurrentTopic(), 12);
+    QTest::keyClick(&viewer, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(viewer.CurrentTopic(), 0);
+}
+
 TEST(HelpViewer, UnknownTopicGivesAMessageAndKeepsTheHistory) {
     HelpViewer viewer;
     ASSERT_TRUE(viewer.Open(QUILLMOOR_HELP_FILE));
@@ -133,7 +150,8 @@ TEST(HelpViewer, PicturesAreFoundBesideTheHelpFile) {
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("help/p.png"))));
     const QString name = dir.filePath(QStringLiteral("KESTRIN.HLP"));
-    Write(name, "<html><body><!-- topic 0 --><h1>C</h1><img src=\"help/p.png\"></body></html>");
+    Write(name, "<html><body><!-- topic 0 --><h1>C</h1><img src=\"help/p.png\">"
+                "<img alt=\"gone\" src=\"help/gone.png\"><img src=\"help/p.png\"></body></html>");
     HelpViewer viewer;
     ASSERT_TRUE(viewer.Open(name));
     viewer.ShowContents();
@@ -141,6 +159,10 @@ TEST(HelpViewer, PicturesAreFoundBesideTheHelpFile) {
         QTextDocument::ImageResource, QUrl(QStringLiteral("help/p.png")));
     ASSERT_TRUE(loaded.isValid());
     EXPECT_EQ(loaded.value<QImage>().size(), QSize(7, 5));
+    // A picture that is not there is left out, not drawn as a broken frame.
+    const QString html = viewer.Browser()->toHtml();
+    EXPECT_FALSE(html.contains(QLatin1String("gone.png")));
+    EXPECT_EQ(html.count(QLatin1String("help/p.png")), 2);
 }
 
 // The program's own calls look beside the test program, where there is no help file.

@@ -23,11 +23,13 @@ void WriteAll(const QString &fileName, const QByteArray &data) {
 
 }  // namespace
 
-AlsaTestDevice::AlsaTestDevice(const char *configName)
+AlsaTestDevice::AlsaTestDevice(const char *configName, const QString &plugin)
     : oldConfigPath(qgetenv("ALSA_CONFIG_PATH")) {
     if (!dir.isValid()) throw std::runtime_error("no temporary folder");
     QByteArray config = ReadAll(QStringLiteral(QUILLMOOR_TEST_DATA "/alsa/") + configName);
     config.replace("@OUTPUT@", QFile::encodeName(OutputFile()));
+    config.replace("@LOG@", QFile::encodeName(LogFile()));
+    config.replace("@PLUGIN@", QFile::encodeName(plugin));
     const QString configFile = dir.filePath(QStringLiteral("asound.conf"));
     WriteAll(configFile, config);
     // ALSA reads its configuration again when the list of files changes.

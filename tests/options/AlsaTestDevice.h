@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An ALSA configuration for this process, taken from tests/data/alsa/: "default" plays
-// into a wave file in a temporary folder, or, with nodevice.conf, does not exist.
+// into a wave file in a temporary folder (filedevice.conf), plays in real time through
+// the paced test device (paced.conf, given the plug-in's path), or does not exist
+// (nodevice.conf).
 #pragma once
 
 #include <QString>
@@ -19,13 +21,15 @@ struct Capture {
 
 class AlsaTestDevice {
 public:
-    explicit AlsaTestDevice(const char *configName = "filedevice.conf");
+    explicit AlsaTestDevice(const char *configName = "filedevice.conf",
+                            const QString &plugin = {});
     ~AlsaTestDevice();
     AlsaTestDevice(const AlsaTestDevice &) = delete;
     AlsaTestDevice &operator=(const AlsaTestDevice &) = delete;
 
     QString Folder() const { return dir.path(); }
     QString OutputFile() const { return dir.filePath(QStringLiteral("device-out.wav")); }
+    QString LogFile() const { return dir.filePath(QStringLiteral("device.log")); }
     Capture ReadCapture() const;
     void ClearCapture() const;
 

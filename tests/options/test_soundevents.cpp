@@ -74,6 +74,7 @@ struct EventCase {
     std::vector<Entry> entries;
     Log expected;
 };
+void PrintTo(const EventCase &c, std::ostream *os) { *os << c.label; }
 
 class PlaySoundEventCases : public SoundEventsTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -160,6 +161,7 @@ struct FileCase {
     std::vector<Entry> entries;
     Log expected;
 };
+void PrintTo(const FileCase &c, std::ostream *os) { *os << c.label; }
 
 class PlaySoundFileCases : public SoundEventsTest, public ::testing::WithParamInterface<FileCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sys/stat.h>
@@ -43,6 +44,7 @@ struct FormatCase {
     int rate;
     int frames;
 };
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.label; }
 
 class WaveOutFormats : public WaveOutTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -103,6 +105,7 @@ struct BadCase {
     void (*make)(const QString &path);
     PlayResult withFallback;
 };
+void PrintTo(const BadCase &c, std::ostream *os) { *os << c.label; }
 
 const BadCase BadCases[] = {
     {"Missing", [](const QString &) {}, PlayResult::Nothing},
@@ -191,6 +194,59 @@ TEST_F(WaveOutTest, SymbolicLinkToAWaveFilePlays) {
 }
 
 TEST_F(WaveOutTest, DefaultDeviceCountsAsOne) { EXPECT_EQ(WaveOutDevices(), 1); }
+
+// --- A device that plays in real time ------------------------------------------------
+
+class PacedDeviceTest : public WaveOutTest {
+protected:
+    AlsaTestDevice paced{"paced.conf", QStringLiteral(QUILLMOOR_PACED_PLUGIN)};
+
+    // "<frames written> <frames played>" of each playback, as the device logged it at close.
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        QFile f(paced.LogFile());
+        if (!f.open(QIODevice::ReadOnly)) return lines;
+        for (const QByteArray &line : f.readAll().trimmed().split('\n'))
+            lines.push_back(line.toStdString());
+        return lines;
+    }
+};
+
+// The call returns only once the device has played the last frame: it drains before
+// closing, so the playback takes as long as the sound.
+TEST_F(PacedDeviceTest, ReturnsWhenTheLastFrameHasPlayed) {
+    const QString path = QDir(paced.Folder()).filePath("long.wav");
+    WriteWave(path, SF_FORMAT_PCM_16, 2, 22050, Samples(6615, 2));  // 0.3 s
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(out.PlayWave(path, WaveFallback::DefaultSound), PlayResult::Played);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(Log(), std::vector<std::string>{"6615 6615"});
+    EXPECT_GE(elapsed, std::chrono::milliseconds(290));
+}
+
+TEST_F(PacedDeviceTest, DefaultSoundIsPlayedToTheEndToo) {
+    const QString path = QDir(paced.Folder()).filePath("bad.wav");
+    WriteBytes(path, QByteArray(3000, 'x'));
+    EXPECT_EQ(out.PlayWave(path, WaveFallback::DefaultSound), PlayResult::DefaultSound);
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    const QList<QByteArray> counts = QByteArray::fromStdString(log[0]).split(' ');
+    ASSERT_EQ(counts.size(), 2);
+    EXPECT_GT(counts[0].toInt(), 1000);
+    EXPECT_EQ(counts[0].toStdString(), counts[1].toStdString()) << "frames unplayed at close";
+}
+
+// A sound card in use by another program is still a device; playing on it is skipped,
+// without waiting for it to become free.
+TEST(BusyDeviceTest, CountsButPlaysNothing) {
+    alarm(30);
+    AlsaTestDevice busy{"busy.conf", QStringLiteral(QUILLMOOR_PACED_PLUGIN)};
+    const QString path = QDir(busy.Folder()).filePath("good.wav");
+    GoodWaveBytes(path);
+    EXPECT_EQ(WaveOutDevices(), 1);
+    EXPECT_EQ(AlsaWaveOut().PlayWave(path, WaveFallback::DefaultSound), PlayResult::Nothing);
+    alarm(0);
+}
 
 // --- A machine without sound output ----------------------------------------------------
 

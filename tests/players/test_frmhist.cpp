@@ -5,6 +5,7 @@
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -115,6 +116,20 @@ TEST_F(HistoryDialog, ZeroWritesZerosOnlyForRowsWithGames) {
     loaded.HistGames[3] = 9;
     LoadPlayerSettings(file, PlayerName, true, loaded);
     EXPECT_EQ(loaded.HistGames[3], 0);
+}
+
+TEST_F(HistoryDialog, EnterClosesWithOKAndEscapeDoesNothing) {
+    Games(3, 4, 2, 10);
+    Tfrm_Hist d(PlayerName, profile, file);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_EQ(profile.HistGames[3], 4) << "Enter never zeroes";
 }
 
 TEST_F(HistoryDialog, ARefusedZeroKeepsTheHistoryAndTheDisplay) {

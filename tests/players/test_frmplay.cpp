@@ -6,9 +6,11 @@
 #include "ProfileFile.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,6 +70,8 @@ TEST_F(PlayerDialog, FirstRunStartsEmptyAndOKWritesTheOneName) {
     EXPECT_EQ(d.cmb_PlayerList->count(), 0);
     EXPECT_FALSE(d.btn_Delete->isEnabled());
     EXPECT_EQ(d.windowTitle(), "Enter Player Name");
+    EXPECT_FALSE(d.btn_OK->icon().isNull() || d.btn_Exit->icon().isNull() ||
+                 d.btn_Delete->icon().isNull() || d.Image1->pixmap().isNull());
     Type(d, "Rowan");
     QTest::mouseClick(d.btn_OK, Qt::LeftButton);
     EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
@@ -110,6 +114,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"current", "A", {"A", "B", "C", "D"}},
                       ListCase{"otherCase", "b", {"b", "A", "B", "C"}}),
     [](const auto &row) { return std::string(row.param.what); });
+
+TEST_F(PlayerDialog, CentredOnTheScreenTheFirstTimeThenWhereTheCallerPutsIt) {
+    Tfrm_Player d(PlayerName, file);
+    d.show();
+    const QPoint centre = d.screen()->geometry().center();
+    EXPECT_LE((d.geometry().center() - centre).manhattanLength(), 4);
+    d.hide();
+    d.move(5, 7);
+    d.show();
+    EXPECT_EQ(d.pos(), QPoint(5, 7));
+}
+
+// The widgets that Tab visits, in order, from the name box.
+QStringList TabOrder(Tfrm_Player &d) {
+    QStringList order;
+    QWidget *w = d.cmb_PlayerEdit;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d))
+            order << (w == d.cmb_PlayerEdit ? QString("name") : static_cast<QPushButton *>(w)->text());
+        w = w->nextInFocusChain();
+    } while (w != d.cmb_PlayerEdit);
+    return order;
+}
+
+TEST_F(PlayerDialog, TabOrderNameBoxThenExitDeleteOK) {
+    Tfrm_Player d(PlayerName, file);
+    EXPECT_EQ(TabOrder(d), (QStringList{"name", "E&xit", "&Delete", "&OK"}));
+    d.PrepareStartUp();
+    EXPECT_EQ(TabOrder(d), (QStringList{"name", "E&xit", "&OK"}));
+    EXPECT_TRUE(d.btn_OK->isDefault());
+}
 
 TEST_F(PlayerDialog, EmptyNameIsRefusedSilently) {
     Tfrm_Player d(PlayerName, file);

@@ -248,6 +248,8 @@ TEST(Digits, EachDigitDiffersAndEightLightsEverySegment) {
 
 // ---- cursors, glyphs, icon ----
 
+std::string nameOf(const ::testing::TestParamInfo<const char *> &row) { return row.param; }
+
 class Cursor : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(Cursor, IsAMonochromeCursorWithItsHotSpotAtTheBottomLeft) {
@@ -273,7 +275,7 @@ TEST_P(Cursor, IsAMonochromeCursorWithItsHotSpotAtTheBottomLeft) {
     EXPECT_EQ(mask.pixel(0, 0), kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Cursor, ::testing::Values("PAGEDRAG", "PAGEDROP"));
+INSTANTIATE_TEST_SUITE_P(All, Cursor, ::testing::Values("PAGEDRAG", "PAGEDROP"), nameOf);
 
 TEST(Cursors, DragAndDropCursorsDifferAndAMissingNameGivesTheArrow) {
     EXPECT_NE(quillmoor::LoadCursor("PAGEDRAG").bitmap().toImage(),
@@ -297,7 +299,8 @@ TEST_P(Glyph, LoadsWithItsBackgroundTransparentAndSomethingDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(All, Glyph,
                          ::testing::Values("SHIFTLEFT", "SHIFTRIGHT", "BTN_OK", "BTN_EXIT", "BTN_DELETE",
-                                           "BTN_ZERO", "BTN_HELP", "PLAYERICON", "SPEAKERS", "TRASH"));
+                                           "BTN_ZERO", "BTN_HELP", "PLAYERICON", "SPEAKERS", "TRASH"),
+                         nameOf);
 
 TEST(Glyphs, ShiftArrowsAreMirrorImagesAndAMissingNameIsNull) {
     EXPECT_EQ(QImage(":/SHIFTLEFT").mirrored(true, false), QImage(":/SHIFTRIGHT"));

@@ -19,16 +19,20 @@ void paintField(QImage &card, const Pattern &p, Colour border) {
     for (int y = kField.top(); y <= kField.bottom(); ++y)
         for (int x = kField.left(); x <= kField.right(); ++x) px(card, x, y, p(x - kCx, y - kCy));
     frame(card, kField, border);
+    frame(card, kField.adjusted(1, 1, -1, -1), border);
+    frame(card, kField.adjusted(3, 3, -3, -3), White);
 }
 
 int mod(int a, int m) { return ((a % m) + m) % m; }
 
-// 1: a blue lattice with white knots.
+// 1: a blue lattice with white knots and a jewel in every lozenge.
 Colour lattice(int x, int y) {
-    const int a = mod(x + y, 8), b = mod(x - y, 8);
+    const int a = mod(x + y + 5, 10), b = mod(x - y + 5, 10);
     if (a == 0 && b == 0) return White;
     if (a == 0 || b == 0) return Blue;
-    if ((a == 4 && b == 4)) return Aqua;
+    const int d = std::abs(a - 5) + std::abs(b - 5);
+    if (d == 0) return White;
+    if (d <= 2) return Aqua;  // (a and b share their parity, so d is even)
     return Navy;
 }
 
@@ -96,7 +100,7 @@ Colour tartan(int x, int y) {
     const int a = stripe(x), b = stripe(y);
     const int k = std::max(a, b);
     if (k == 3) return (a == 3 && b == 3) ? White : Fuchsia;
-    if (k == 2) return (a == 2 && b == 2) ? Navy : (mod(x + y, 2) ? Navy : Purple);
+    if (k == 2) return (a == 2 && b == 2) ? Black : Navy;
     if (k == 1) return Black;
     return Purple;
 }
@@ -108,7 +112,6 @@ Colour sunburst(int x, int y) {
     if (r < 8) return Olive;
     const double a = std::atan2(std::abs(y), std::abs(x));
     const int ray = int(std::floor(a / (3.14159265358979 / 2) * 8.0));
-    if (mod(int(r), 10) == 0) return Olive;
     return ray % 2 ? Yellow : Olive;
 }
 
@@ -143,19 +146,35 @@ Colour meadow(int x, int y) {
     return Green;
 }
 
+// The quill of back 12: a feather from its nib at the lower left up to the upper right.
+Colour quill(int x, int y, Colour ground) {
+    const double x0 = -13, y0 = 12, x1 = 13, y1 = -36;  // nib, tip
+    const double lx = x1 - x0, ly = y1 - y0, len = std::hypot(lx, ly);
+    const double t = ((x - x0) * lx + (y - y0) * ly) / (len * len);
+    const double d = ((x - x0) * ly - (y - y0) * lx) / len;  // across the shaft
+    if (t < 0 || t > 1) return ground;
+    if (t < 0.14) {  // the gold nib, split down the middle
+        if (std::abs(d) < 0.5 && t > 0.03) return Black;
+        return std::abs(d) <= 2.2 * t / 0.14 ? Yellow : ground;
+    }
+    if (std::abs(d) < 0.6) return Grey;  // the shaft
+    const double half = 6.0 * std::pow(std::sin(3.14159265 * (t - 0.14) / 0.86), 0.6);
+    if (t < 0.22 || std::abs(d) > half) return ground;
+    const double barb = t * 30 + std::abs(d) * 0.35;
+    if (std::abs(d) > 2 && barb - std::floor(barb) < 0.16) return ground;  // notches in the vane
+    return d < 0 ? White : Silver;
+}
+
 // 12: a quill over the moor by moonlight.
 Colour moor(int x, int y) {
     const double hill1 = 18 + 6 * std::sin(x * 0.09 + 1.0);
     const double hill2 = 28 + 4 * std::sin(x * 0.15 - 0.5);
-    if (std::hypot(x + 14, y + 24) < 7) return std::hypot(x + 11, y + 26) < 6 ? Navy : Yellow;
-    if (y > hill2) return mod(x * 3 + y * 5, 11) == 0 ? Lime : Green;
-    if (y > hill1) return mod(x * 5 + y * 3, 13) == 0 ? Olive : Teal;
-    // the quill: a feather on the diagonal, its shaft white
-    const int u = x + y / 2 - 6, v = x - y;
-    if (y > -34 && y < 16 && std::abs(u + 0) <= 0) return White;
-    if (y > -36 && y < 12 && std::abs(u) <= 5 - std::abs(y + 12) / 6 && (v % 3 != 0)) return Silver;
-    if (mod(x * 11 + y * 7, 53) == 0) return White;
-    return Navy;
+    Colour ground = Navy;
+    if (std::hypot(x + 18, y + 30) < 6) ground = std::hypot(x + 15, y + 32) < 5 ? Navy : Yellow;
+    else if (y > hill2) ground = y < hill2 + 1.5 ? Lime : Green;  // the near hill, lit along its crest
+    else if (y > hill1) ground = y < hill1 + 1.5 ? Aqua : Teal;
+    else if (mod(x * 11 + y * 7, 53) == 0) ground = White;
+    return quill(x, y, ground);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ const Sprite kPips[4] = {
       "..#######..", "...#####...", "....###....", ".....#....."}},
     // spade
     {{".....#.....", "....###....", "...#####...", "..#######..", ".#########.", "###########",
-      "###########", "###########", ".##..#..##.", ".....#.....", "....###...."}},
+      "###########", "###########", ".###.#.###.", "....###....", "...#####..."}},
 };
 
 }  // namespace
@@ -99,12 +99,12 @@ bool heartAt(double u, double v) {
 
 bool spadeAt(double u, double v) {
     const double au = std::abs(u);
-    if (v <= 0.22) {  // the blade: an upturned heart
-        if (inCircle(au, v, 0.25, 0.05, 0.26)) return true;
-        return v <= 0.05 && v >= -0.5 && au <= 0.51 * (v + 0.5) / 0.55;
-    }
-    // the stem widening into its foot
-    return v <= 0.5 && au <= 0.04 + 0.22 * std::pow((v - 0.12) / 0.38, 2.0);
+    // the blade: an upturned heart
+    if (inCircle(au, v, 0.25, 0.05, 0.26)) return true;
+    if (v <= 0.05 && v >= -0.5 && au <= 0.51 * (v + 0.5) / 0.55) return true;
+    // the stem, widening into its foot
+    if (v < 0.0 || v > 0.5) return false;
+    return au <= 0.045 + (v > 0.15 ? 0.22 * std::pow((v - 0.15) / 0.35, 2.0) : 0.0);
 }
 
 bool diamondAt(double u, double v) { return std::abs(u) / 0.38 + std::abs(v) / 0.5 <= 1.0; }

@@ -93,7 +93,7 @@ QImage pipFace(Suit s, int rank) {
     const Colour ink = suitColour(s);
     cardIndex(card, rankGlyph(rank), smallPip(s), ink);
     if (rank == 1) {
-        bigPip(card, s, kMid, kCentre, s == Suit::Spade ? 34 : 28, ink);
+        bigPip(card, s, kMid, kCentre, s == Suit::Heart ? 30 : 34, ink);
     } else {
         for (PipAt at : layout(rank)) placePip(card, pip(s), at, ink);
     }

@@ -10,7 +10,7 @@ namespace {
 
 // Segment joints: the two stroke columns and the three stroke rows inside the 2-pixel margin.
 constexpr int kL = 3, kR = 11, kT = 3, kM = 12, kB = 21;
-constexpr int kGap = 1;  // dark pixels between neighbouring segments at a joint
+constexpr int kGap = 0;  // segments meet corner to corner at a joint
 
 void horizontal(QImage &img, int y0) {
     for (int dy = -1; dy <= 1; ++dy)

@@ -104,6 +104,34 @@ void outline(QImage &img, const QRect &box, Colour region, Colour edge) {
                 px(img, x, y, edge);
 }
 
+namespace {
+constexpr QRgb kEmpty = 0xff010203;
+}
+
+QImage layer(int w, int h) {
+    QImage l(w, h, QImage::Format_RGB32);
+    l.fill(kEmpty);
+    return l;
+}
+
+bool isClear(const QImage &l, int x, int y) { return !l.rect().contains(x, y) || l.pixel(x, y) == kEmpty; }
+
+void edgeLayer(QImage &l, const QRect &box) {
+    const QImage before = l.copy();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!isClear(before, x, y)) continue;
+            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                if (box.contains(x + dx, y + dy) && !isClear(before, x + dx, y + dy)) px(l, x, y, Black);
+        }
+}
+
+void putLayer(QImage &img, const QImage &l, const QRect &box) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (!isClear(l, x, y)) img.setPixel(x, y, l.pixel(x, y));
+}
+
 void copyTurned(QImage &img, const QRect &src) {
     const int W = img.width(), H = img.height();
     const QImage before = img.copy();

@@ -49,6 +49,15 @@ void fillEllipse(QImage &img, double cx, double cy, double rx, double ry, Colour
 // (4-neighbourhood) within box becomes edge.
 void outline(QImage &img, const QRect &box, Colour region, Colour edge);
 
+// Layers: a figure is drawn on a layer whose empty pixels hold a colour outside the
+// palette (so every one of the sixteen colours can be used), edged, then laid on a picture.
+QImage layer(int w, int h);
+bool isClear(const QImage &layer, int x, int y);
+// Blackens every empty pixel of box that touches a drawn one: the figure's silhouette edge.
+void edgeLayer(QImage &layer, const QRect &box);
+// Copies the drawn pixels of box onto the picture.
+void putLayer(QImage &img, const QImage &layer, const QRect &box);
+
 // Copies the rectangle src of img onto itself turned by 180 degrees about the picture's
 // centre (the lower half of a double-headed design).
 void copyTurned(QImage &img, const QRect &src);

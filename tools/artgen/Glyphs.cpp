@@ -44,22 +44,23 @@ const Sprite kOk{{
     "................",
 }};
 
+// An open door with a green arrow leading out of it.
 const Sprite kExit{{
     "................",
-    "..kkkkkkkkk.....",
-    "..kGGGGGGGk.....",
-    "..kGmmmmmGk.....",
-    "..kGmooomGk.....",
-    "..kGmooomGk.....",
-    "..kGmoooygk..k..",
-    "..kGmoooggggkgk.",
-    "..kGmooogggggggk",
-    "..kGmoooggggkgk.",
-    "..kGmoooygk..k..",
-    "..kGmooomGk.....",
-    "..kGmooomGk.....",
-    "..kGmmmmmGk.....",
-    "kkkkkkkkkkkkk...",
+    ".kkkkkkkk.......",
+    ".kGGGGGGk.......",
+    ".kGmmmmGk.......",
+    ".kGmoomGk..k....",
+    ".kGmoomGk..kk...",
+    ".kGmoomkkkkkgk..",
+    ".kGmoykggggggggk",
+    ".kGmoomkkkkkgk..",
+    ".kGmoomGk..kk...",
+    ".kGmoomGk..k....",
+    ".kGmoomGk.......",
+    ".kGmmmmGk.......",
+    ".kGGGGGGk.......",
+    "kkkkkkkkkk......",
     "................",
 }};
 
@@ -126,42 +127,67 @@ QImage button(const Sprite &s) {
     return img;
 }
 
+// A player: head and shoulders, holding a fan of three cards.
 QImage playerIcon() {
-    QImage img = canvas(32, 32, Fuchsia);
-    fillEllipse(img, 13.5, 24.5, 10.5, 8.0, Navy);           // shoulders
-    fill(img, QRect(3, 27, 22, 5), Navy);
-    fillEllipse(img, 13.5, 11.5, 6.0, 7.0, White);          // face
-    outline(img, img.rect(), White, Black);
-    fill(img, QRect(8, 4, 12, 3), Olive);                    // hair
-    px(img, 11, 11, Black);
-    px(img, 16, 11, Black);
-    hline(img, 12, 15, 15, Maroon);
-    // a fan of three cards in the hand
+    QImage l = layer(32, 32);
+    const QRect all(0, 0, 32, 32);
+    fillShape(l, QRect(1, 20, 27, 12), 13, 31,
+              [](double dx, double dy) { return dx * dx / 144.0 + dy * dy / 110.0 <= 1.0; }, Blue);
+    fillShape(l, QRect(14, 20, 14, 12), 13, 31,  // the shaded side of the coat
+              [](double dx, double dy) { return dx >= 5 && dx * dx / 144.0 + dy * dy / 110.0 <= 1.0; }, Navy);
+    fillShape(l, QRect(9, 20, 9, 4), 13, 20, [](double dx, double dy) { return std::abs(dx) <= 3 - dy; }, White);
+    fillEllipse(l, 13, 10, 6.5, 6.5, Maroon);  // hair
+    QImage face = layer(32, 32);
+    fillEllipse(face, 13, 12, 5.0, 5.5, White);
+    edgeLayer(face, all);
+    putLayer(l, face, all);
+    hline(l, 9, 17, 6, Maroon);
+    fill(l, QRect(10, 7, 7, 1), Maroon);
+    px(l, 11, 11, Black);
+    px(l, 15, 11, Black);
+    px(l, 13, 13, Grey);
+    hline(l, 12, 14, 15, Red);
+    px(l, 11, 14, Red);
+    px(l, 15, 14, Red);
+    // the fan of cards and the hand holding it
     for (int i = 0; i < 3; ++i) {
-        const QRect c(17 + 4 * i, 16 - 2 * i, 8, 11);
-        fill(img, c, White);
-        frame(img, c, Black);
+        const QRect c(16 + 4 * i, 12 - 2 * i, 8, 11);
+        fill(l, c, White);
+        frame(l, c, Black);
+        px(l, c.left() + 2, c.top() + 2, i == 1 ? Black : Red);
     }
-    fill(img, QRect(27, 13, 2, 2), Red);
+    stamp(l, 25, 11, Sprite{{"##.##", "#####", ".###.", "..#.."}}, {Red});
+    fill(l, QRect(19, 22, 5, 4), White);
+    edgeLayer(l, all);
+    QImage img = canvas(32, 32, Fuchsia);
+    putLayer(img, l, all);
     return img;
 }
 
+// A pair of loudspeakers: wooden cabinets with a tweeter and a woofer each.
 QImage speakers() {
     QImage img = canvas(64, 64, Fuchsia);
     for (int i = 0; i < 2; ++i) {
         const int x0 = 4 + 30 * i;
-        const QRect cab(x0, 6, 26, 54);
-        fill(img, cab, Grey);
+        const QRect cab(x0, 5, 26, 56);
+        fill(img, cab, Maroon);
         frame(img, cab, Black);
-        hline(img, x0 + 1, x0 + 24, 7, Silver);
-        vline(img, x0 + 1, 7, 58, Silver);
+        for (int y = 8; y <= 58; y += 5) hline(img, x0 + 2, x0 + 4 + (y * 7) % 9, y, Olive);  // grain
+        const QRect baffle = cab.adjusted(3, 3, -3, -3);
+        fill(img, baffle, Black);
+        hline(img, baffle.left(), baffle.right(), baffle.bottom() + 1, Olive);
         const double cx = x0 + 12.5;
-        fillEllipse(img, cx, 18.5, 5, 5, Black);
-        fillEllipse(img, cx, 18.5, 3, 3, Silver);
-        fillEllipse(img, cx, 41.5, 10, 10, Black);
-        fillEllipse(img, cx, 41.5, 8, 8, Grey);
-        fillEllipse(img, cx, 41.5, 4, 4, Black);
-        fillEllipse(img, cx, 41.5, 2, 2, Silver);
+        fillEllipse(img, cx, 17.5, 5, 5, Silver);
+        fillEllipse(img, cx, 17.5, 3, 3, Grey);
+        fillEllipse(img, cx, 17.5, 1.5, 1.5, Black);
+        px(img, int(cx) - 1, 16, White);
+        fillEllipse(img, cx, 41.5, 9.5, 9.5, Silver);
+        fillEllipse(img, cx, 41.5, 8, 8, Black);
+        fillEllipse(img, cx, 41.5, 7, 7, Grey);
+        fillEllipse(img, cx, 41.5, 3, 3, Black);
+        px(img, int(cx) - 3, 37, White);
+        px(img, int(cx) - 4, 38, White);
+        px(img, int(cx) - 1, 40, Silver);
     }
     return img;
 }

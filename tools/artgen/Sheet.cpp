@@ -15,7 +15,7 @@ void addBmp(PictureList &out, const QString &folder, const QString &name, const 
 
 namespace {
 
-// Shows the see-through colour as it looks on a light dialog.
+// Shows the see-through colour of glyphs and cursors as it looks on a light dialog.
 QImage shown(const QImage &img) {
     QImage s = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < s.height(); ++y)
@@ -28,7 +28,8 @@ QImage shown(const QImage &img) {
 int flow(QPainter *p, const PictureList &pics, int factor, int top, int width) {
     int x = 8, y = top, rowH = 0;
     for (const Picture &pic : pics) {
-        const QImage img = enlarge(shown(pic.preview), factor);
+        const bool keyed = pic.path.startsWith("glyphs/") || pic.path.startsWith("cursors/");
+        const QImage img = enlarge(keyed ? shown(pic.preview) : pic.preview, factor);
         if (x + img.width() > width - 8) { x = 8; y += rowH + 8; rowH = 0; }
         if (p) p->drawImage(x, y, img);
         x += img.width() + 8;

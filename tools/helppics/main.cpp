@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "Pictures.h"
 
 namespace {
 
@@ -18,20 +21,24 @@ constexpr int Gap = 10;          // between pictures and around the edge
 constexpr int CaptionHeight = 18;
 const QColor Table{0xc0, 0xc0, 0xc0};   // the table's colour for a new player
 
-QImage Picture(const QString &name) {
-    QImage image(QStringLiteral(":/") + name);
+// Cards are whole pictures; glyphs are drawn on a see-through colour.
+QImage Picture(const QString &name, bool glyph) {
+    const QImage image = glyph ? quillmoor::LoadGlyph(name).toImage()
+                               : QImage(QStringLiteral(":/") + name);
     if (image.isNull()) {
         std::fprintf(stderr, "helppics: no picture \"%s\" in the resources\n", qPrintable(name));
         std::exit(1);
     }
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // Pictures in rows on the table colour, each with a caption under it.
 struct Cell {
     QString picture;
     QString caption;
+    bool glyph = false;
 };
+constexpr int MinCellWidth = 80;   // room for a caption under a small picture
 
 QImage Sheet(const QList<QList<Cell>> &rows) {
     QList<QList<QImage>> images;
@@ -40,8 +47,8 @@ QImage Sheet(const QList<QList<Cell>> &rows) {
         QList<QImage> line;
         int w = Gap, h = 0;
         for (const Cell &cell : row) {
-            line << Picture(cell.picture);
-            w += line.last().width() + Gap;
+            line << Picture(cell.picture, cell.glyph);
+            w += std::max(line.last().width(), MinCellWidth) + Gap;
             h = std::max(h, line.last().height());
         }
         images << line;
@@ -59,10 +66,11 @@ QImage Sheet(const QList<QList<Cell>> &rows) {
         int x = Gap, h = 0;
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
             const QImage &image = images[r][c];
-            p.drawImage(x, y, image);
-            p.drawText(QRect(x - Gap / 2, y + image.height(), image.width() + Gap, CaptionHeight),
-                       Qt::AlignCenter, rows[r][c].caption);
-            x += image.width() + Gap;
+            const int cell = std::max(image.width(), MinCellWidth);
+            p.drawImage(x + (cell - image.width()) / 2, y, image);
+            p.drawText(QRect(x, y + image.height(), cell, CaptionHeight), Qt::AlignCenter,
+                       rows[r][c].caption);
+            x += cell + Gap;
             h = std::max(h, image.height());
         }
         y += h + CaptionHeight + Gap;
@@ -93,14 +101,14 @@ int main(int argc, char **argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(Sheet({Backs(1, 6), Backs(7, 12)}), dir, QStringLiteral("cardbacks.png"));
-    ok &= Save(Sheet({{{QStringLiteral("CLUB13"), QStringLiteral("Kings: first card")},
-                       {QStringLiteral("CLUB1"), QStringLiteral("Aces: first card")}}}),
+    ok &= Save(Sheet({{{QStringLiteral("CLUB13"), QStringLiteral("Kings")},
+                       {QStringLiteral("CLUB1"), QStringLiteral("Aces")}}}),
                dir, QStringLiteral("stacks.png"));
-    ok &= Save(Sheet({{{QStringLiteral("SHIFTLEFT"), QStringLiteral("left")},
-                       {QStringLiteral("SHIFTRIGHT"), QStringLiteral("right")}}}),
+    ok &= Save(Sheet({{{QStringLiteral("SHIFTLEFT"), QStringLiteral("left"), true},
+                       {QStringLiteral("SHIFTRIGHT"), QStringLiteral("right"), true}}}),
                dir, QStringLiteral("shift.png"));
-    ok &= Save(Sheet({{{QStringLiteral("SPEAKERS"), QStringLiteral("listen")},
-                       {QStringLiteral("TRASH"), QStringLiteral("remove")}}}),
+    ok &= Save(Sheet({{{QStringLiteral("SPEAKERS"), QStringLiteral("listen"), true},
+                       {QStringLiteral("TRASH"), QStringLiteral("remove"), true}}}),
                dir, QStringLiteral("sound.png"));
     return ok ? 0 : 1;
 }
