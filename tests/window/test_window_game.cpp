@@ -8,6 +8,7 @@
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
+#include "HelpViewer.h"
 #include "Label3d.h"
 #include "ProfileFile.h"
 #include "WindowFixture.h"
@@ -353,6 +354,19 @@ TEST_F(WindowGame, HistoryIsAFreshDialogEachTime) {
     w->mnu_HistoryClick();
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));   // the keyboard is back
+}
+
+// Instructions asks the help viewer for the contents of the help file; with no help
+// file beside the program it opens all the same and says why.
+TEST_F(WindowGame, InstructionsOpenTheHelpViewer) {
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    w->Menu.mnu_Instruction->trigger();
+    HelpViewer *viewer = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *h = qobject_cast<HelpViewer *>(top); h && h->isVisible()) viewer = h;
+    ASSERT_NE(viewer, nullptr);
+    viewer->close();
 }
 
 TEST_F(WindowGame, ExitAtStartUpShowsNothingAndWritesNothing) {
