@@ -10,6 +10,7 @@ packages=(
   libasound2-dev libsndfile1-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils libx11-dev
+  imagemagick
   desktop-file-utils appstream
 )
 

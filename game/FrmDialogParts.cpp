@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FrmDialogParts.h"
+
+#include "Pictures.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quillmoor {
+
+QFont ArialPx(int px, bool bold) {
+    QFont f("Arial");
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+QFont SystemFont() {
+    QFont f("System");
+    f.setPixelSize(13);
+    return f;
+}
+
+QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const QFont &font) {
+    auto *l = new QLabel(text, parent);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QFrame *MakeBevel(QWidget *parent, const QRect &r) {
+    auto *b = new QFrame(parent);
+    b->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    b->setGeometry(r);
+    b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return b;
+}
+
+QPushButton *MakeOkButton(QDialog *dlg, const QRect &r) {
+    auto *b = new QPushButton(QIcon(LoadGlyph(QStringLiteral("BTN_OK"))), QDialog::tr("&OK"), dlg);
+    b->setGeometry(r);
+    b->setDefault(true);
+    QObject::connect(b, &QPushButton::clicked, dlg, &QDialog::accept);
+    return b;
+}
+
+// A dialog border with a caption and no title-bar buttons, of a fixed client size.
+void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption) {
+    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dlg->setFixedSize(width, height);
+    dlg->setWindowTitle(caption);
+    dlg->setFont(SystemFont());
+}
+
+}  // namespace quillmoor

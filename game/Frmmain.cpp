@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: construction, the bindings of its controls, applying the player's
+// options, and the menu commands.
+#include "Frmmain.h"
+
+#include "Carddeck.h"
+#include "DigitalCounter.h"
+#include "ErrorReport.h"
+#include "Frmabout.h"
+#include "FrmDialogParts.h"
+#include "Frmhist.h"
+#include "Frmlose.h"
+#include "FrmmainLayout.h"
+#include "FrmmainPanel.h"
+#include "Frmplay.h"
+#include "HelpViewer.h"
+#include "Label3d.h"
+#include "ProfileFile.h"
+#include "SoundEvents.h"
+#include "WaveOut.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+
+namespace quillmoor {
+
+namespace {
+std::optional<MouseButton> toButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+Tfrm_Main::Tfrm_Main(TMainServices services)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint),
+      services_(std::move(services)) {
+    host_ = MakeHost();
+    rules_ = std::make_unique<GameRules>(*host_);
+    if (!services_.Output) {
+        ownOutput_ = std::make_unique<AlsaWaveOut>();
+        services_.Output = ownOutput_.get();
+    }
+    sound_ = std::make_unique<SoundEventPlayer>(
+        State(), *services_.Output, SoundHooks{[] { QCoreApplication::processEvents(); }, {}});
+
+    setWindowTitle(QStringLiteral("Quillmoor"));
+    auto *client = new QWidget(this);
+    client->setFixedSize(layout::ClientSize);
+    client->setFont(SystemFont());   // the menu bar keeps the system's menu font
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Ctl.Build(client);
+    Menu.Build(menuBar());
+
+    wonTimer = new QTimer(this);
+    wonTimer->setInterval(layout::WonInterval);
+    wonTimer->setTimerType(Qt::PreciseTimer);
+    delayTimer = new QTimer(this);
+    delayTimer->setInterval(layout::DelayInterval);
+    delayTimer->setTimerType(Qt::PreciseTimer);   // a pause is never cut short
+    BindHandlers();
+    MirrorAll();
+}
+
+Tfrm_Main::~Tfrm_Main() {
+    // The dialogs go first: they refer to the player's name, profile and settings file.
+    delete frm_About;
+    delete frm_Player;
+    delete frm_lose;
+    SetHourglass(false);
+}
+
+void Tfrm_Main::BindHandlers() {
+    GameRules &r = *rules_;
+    BindCards();
+    connect(Ctl.btn_Shiftleft, &QPushButton::clicked, this, [&r] { r.btn_ShiftleftClick(); });
+    connect(Ctl.btn_Shiftright, &QPushButton::clicked, this, [&r] { r.btn_ShiftrightClick(); });
+    for (int i = 1; i <= 7; ++i)
+        connect(Ctl.PeekEndingPanels()[i], &TPanel::MouseMove, this, [&r] { r.PanMouseMove(); });
+    connect(wonTimer, &QTimer::timeout, this, [&r] { r.wonTimerTimer(); });
+    connect(delayTimer, &QTimer::timeout, this, [&r] { r.delayTimerTimer(); });
+
+    connect(Menu.mnu_Newgame, &QAction::triggered, this, &Tfrm_Main::mnu_NewgameClick);
+    connect(Menu.mnuReplay, &QAction::triggered, this, &Tfrm_Main::ReplayClick);
+    connect(Menu.mnu_Newplayer, &QAction::triggered, this, &Tfrm_Main::mnu_NewplayerClick);
+    connect(Menu.mnu_Exit, &QAction::triggered, this, &Tfrm_Main::EndProgram);
+    connect(Menu.mnu_Options, &QAction::triggered, this, &Tfrm_Main::mnu_OptionsClick);
+    connect(Menu.mnu_History, &QAction::triggered, this, &Tfrm_Main::mnu_HistoryClick);
+    connect(Menu.mnu_Undo, &QAction::triggered, this, &Tfrm_Main::mnu_UndoClick);
+    connect(Menu.mnu_Instruction, &QAction::triggered, this, &Tfrm_Main::mnu_InstructionClick);
+    connect(Menu.mnu_About, &QAction::triggered, this, &Tfrm_Main::mnu_AboutClick);
+}
+
+// The card controls report presses with the sender, so one handler serves each array.
+void Tfrm_Main::BindCards() {
+    GameRules &r = *rules_;
+    auto drawDown = [&r](TGraphicControl *, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+        if (auto button = toButton(b)) r.card_DrawpileMouseDown(*button);
+    };
+    for (TGraphicControl *c : {static_cast<TGraphicControl *>(Ctl.card_Drawpile),
+                               static_cast<TGraphicControl *>(Ctl.img_Drawpile1),
+                               static_cast<TGraphicControl *>(Ctl.img_Drawpile2)})
+        connect(c, &TGraphicControl::MouseDown, this, drawDown);
+    for (int p = 1; p <= 13; ++p) {
+        connect(Ctl.TableCardCtl[p], &TGraphicControl::MouseDown, this,
+                [&r](TGraphicControl *s, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+                    if (auto button = toButton(b)) r.TableMouseDown(s->Tag(), *button);
+                });
+        connect(Ctl.TableCardCtl[p], &TGraphicControl::MouseUp, this,
+                [&r](TGraphicControl *s, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+                    if (auto button = toButton(b)) r.TableMouseUp(s->Tag(), *button);
+                });
+    }
+    for (int k = 1; k <= 16; ++k)
+        connect(Ctl.PlayCardCtl[k], &TGraphicControl::MouseDown, this,
+                [&r](TGraphicControl *s, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+                    if (auto button = toButton(b)) r.CardPlaypileMouseDown(s->Tag(), *button);
+                });
+    for (int s = 1; s <= 8; ++s) {
+        connect(Ctl.StackCardCtl[s], &TGraphicControl::Click, this,
+                [&r](TGraphicControl *c) { r.CardStackClick(c->Tag()); });
+        connect(Ctl.StackLabel[s], &TGraphicControl::Click, this,
+                [&r](TGraphicControl *c) { r.LabelStackClick(c->Tag()); });
+    }
+}
+
+void Tfrm_Main::ApplyTableColor() { Ctl.pan_Table->SetColor(State().TableColor); }
+void Tfrm_Main::ApplyPlayColor() { Ctl.pan_PlayPile->SetColor(State().PlayColor); }
+
+void Tfrm_Main::ApplyStackColor() {
+    Ctl.pan_Stack1->SetColor(State().StackColor);
+    Ctl.pan_Stack2->SetColor(State().StackColor);
+}
+
+// Not on the peek cards, which only ever show faces.
+void Tfrm_Main::ApplyCardBacks() {
+    const TCardBack back = State().CardBack;
+    Ctl.card_Drawpile->setCardBack(back);
+    for (int s = 1; s <= 8; ++s) Ctl.StackCardCtl[s]->setCardBack(back);
+    for (int p = 1; p <= 13; ++p) Ctl.TableCardCtl[p]->setCardBack(back);
+    for (int k = 1; k <= 16; ++k) Ctl.PlayCardCtl[k]->setCardBack(back);
+}
+
+void Tfrm_Main::ApplyCardColor() {
+    for (int s = 1; s <= 8; ++s) Ctl.StackCardCtl[s]->setCardColor(State().CardColor);
+}
+
+void Tfrm_Main::ShowDrawCounter() {
+    ShowCounter(*Ctl.img_Drawpile1, *Ctl.img_Drawpile2, rules_->View().DrawCounter,
+                State().DigitalFore, State().DigitalBack);
+}
+
+void Tfrm_Main::ShowPlaysCounter() {
+    ShowCounter(*Ctl.img_Plays1, *Ctl.img_Plays2, rules_->View().PlaysCounter,
+                State().DigitalFore, State().DigitalBack);
+}
+
+void Tfrm_Main::ShowCounters() {
+    ShowDrawCounter();
+    ShowPlaysCounter();
+}
+
+void Tfrm_Main::EnableInput(bool on) { rules_->EnableInput(on); }
+
+// Over the window by outer sizes, halved toward zero; a dialog larger than the window
+// gets negative offsets, and nothing keeps it on the screen.
+void Tfrm_Main::CentreOverMain(QWidget *dialog) {
+    const QRect main = frameGeometry();
+    const QSize outer = dialog->frameGeometry().size();
+    dialog->move(main.left() + (main.width() - outer.width()) / 2,
+                 main.top() + (main.height() - outer.height()) / 2);
+}
+
+void Tfrm_Main::ShowModal(QDialog *dialog) {
+    dialog->exec();
+    TakeKeyboard();
+}
+
+// Without a window manager nobody gives the window the keyboard after it is shown or
+// after a dialog closes; ask for it, so that F2 works at once.
+void Tfrm_Main::TakeKeyboard() {
+    if (isVisible()) activateWindow();
+}
+
+void Tfrm_Main::mnu_NewgameClick() { rules_->mnu_NewgameClick(); }
+void Tfrm_Main::ReplayClick() { rules_->ReplayClick(); }
+void Tfrm_Main::mnu_UndoClick() { rules_->mnu_UndoClick(); }
+
+// The player who leaves is saved first; a refused write ends the command there.
+void Tfrm_Main::mnu_NewplayerClick() {
+    if (rules_->Busy() || rules_->Ended() || !rules_->View().MenusEnabled) return;
+    if (!ReportErrors([this] { SaveProfile(); })) return;
+    CentreOverMain(frm_Player);
+    ChoosePlayer();
+    rules_->NewGame();
+}
+
+// The Options dialog comes with its own piece of work; the entry stays in the menu.
+void Tfrm_Main::mnu_OptionsClick() {}
+
+void Tfrm_Main::mnu_HistoryClick() {
+    if (rules_->Ended() || !settingsFile_) return;
+    Tfrm_Hist frm_Hist(State().PlayerName, State(), *settingsFile_, this);
+    CentreOverMain(&frm_Hist);
+    ShowModal(&frm_Hist);
+}
+
+void Tfrm_Main::mnu_InstructionClick() {
+    if (services_.ShowHelpContents) services_.ShowHelpContents();
+    else ShowHelpContents();
+}
+
+void Tfrm_Main::mnu_AboutClick() {
+    if (rules_->Ended()) return;
+    CentreOverMain(frm_About);
+    ShowModal(frm_About);
+}
+
+}  // namespace quillmoor

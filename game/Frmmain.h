@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tfrm_Main: the main window. It owns the game (the rules and their state), lays out
+// every card place, carries the menu, mirrors the game on its controls and runs the
+// start-up and the end of the program.
+#pragma once
+
+#include "FrmmainControls.h"
+#include "FrmmainMenu.h"
+#include "GameHost.h"
+#include "GameRules.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QRect;
+class QTimer;
+
+namespace quillmoor {
+
+class ProfileFile;
+class SoundEventPlayer;
+class TCarddeck;
+class Tfrm_About;
+class Tfrm_Player;
+class Tfrm_lose;
+class WaveOutput;
+
+// What the window takes from the system; tests substitute their own.
+struct TMainServices {
+    QString ProgramPath;                  // empty: the running program's own path
+    WaveOutput *Output = nullptr;         // empty: ALSA
+    std::function<int()> WaveOutDevices;  // empty: the ALSA probe
+    std::function<void()> ShowHelpContents;   // the Instructions command
+};
+
+class Tfrm_Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_Main(TMainServices services = {});
+    ~Tfrm_Main() override;
+
+    // The start-up, before the message loop runs.
+    void FormCreate();
+    // EndProgram has told the application to end (also before the loop started).
+    bool Ended() const { return ended_; }
+    // The start-up player dialog was left with Exit.
+    bool ExitedAtStartUp() const;
+
+    // Applying the player's options to the window; also used by the Options dialog.
+    void ApplyTableColor();
+    void ApplyStackColor();
+    void ApplyPlayColor();
+    void ApplyCardBacks();
+    void ApplyCardColor();
+    void EnableInput(bool on);
+    void CentreOverMain(QWidget *dialog);
+    void EndProgram();
+
+    // Menu commands.
+    void mnu_NewgameClick();
+    void ReplayClick();
+    void mnu_NewplayerClick();
+    void mnu_OptionsClick();
+    void mnu_HistoryClick();
+    void mnu_UndoClick();
+    void mnu_InstructionClick();
+    void mnu_AboutClick();
+
+    GameRules &Rules() { return *rules_; }
+    GameState &State() { return *rules_; }
+    // Both counters painted again in the player's counter colours (after a colour change).
+    void ShowCounters();
+    ProfileFile *SettingsFile() const { return settingsFile_.get(); }
+
+    TMainControls Ctl;
+    TMainMenu Menu;
+    QTimer *wonTimer = nullptr;
+    QTimer *delayTimer = nullptr;
+    Tfrm_About *frm_About = nullptr;
+    Tfrm_Player *frm_Player = nullptr;
+    Tfrm_lose *frm_lose = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;   // FormClose
+
+private:
+    class Host;
+    friend class Host;
+
+    std::unique_ptr<GameHost> MakeHost();
+    void BindHandlers();
+    void BindCards();
+    void Mirror(Place place, int index, bool repaintNow);
+    void MirrorCard(TCarddeck *card, const CardPlace &place, const QRect &at);
+    void MirrorAll();
+    void MirrorInput();
+    void SetHourglass(bool on);
+    void ShowDrawCounter();
+    void ShowPlaysCounter();
+    void FinishProgram();
+    void SaveProfile();
+    void StartUp();
+    void ChoosePlayer();
+    void ShowModal(QDialog *dialog);
+    void TakeKeyboard();
+
+    TMainServices services_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<WaveOutput> ownOutput_;
+    std::unique_ptr<GameRules> rules_;
+    std::unique_ptr<SoundEventPlayer> sound_;
+    std::unique_ptr<ProfileFile> settingsFile_;
+    bool ended_ = false;
+    bool hourglass_ = false;
+};
+
+}  // namespace quillmoor

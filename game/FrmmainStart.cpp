@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start-up of the program (welcome window, player, first deal) and its end.
+#include "Frmmain.h"
+
+#include "ErrorReport.h"
+#include "Frmabout.h"
+#include "Frmlose.h"
+#include "FrmmainPanel.h"
+#include "Frmplay.h"
+#include "PlayerSettings.h"
+#include "ProfileFile.h"
+#include "SoundEvents.h"
+#include "WaveOut.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace quillmoor {
+
+namespace {
+// The first showing of a window is in the middle of the screen.
+void centreOnScreen(QWidget *w) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    w->move(screen.left() + (screen.width() - w->width()) / 2,
+            screen.top() + (screen.height() - w->height()) / 2);
+}
+}  // namespace
+
+void Tfrm_Main::FormCreate() {
+    // The welcome window, painted at once, while the rest starts up.
+    frm_About = new Tfrm_About(this);
+    centreOnScreen(frm_About);
+    frm_About->show();
+    frm_About->repaint();
+    QCoreApplication::processEvents();
+
+    const int devices = services_.WaveOutDevices ? services_.WaveOutDevices() : WaveOutDevices();
+    State().WavCapable = devices != 0;
+
+    // The player dialog works on the settings file; opening it reads nothing yet.
+    const QString program = services_.ProgramPath.isEmpty()
+                                ? QCoreApplication::applicationFilePath()
+                                : services_.ProgramPath;
+    State().SettingsFileName = SettingsFileNameFor(program);
+    settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
+    frm_Player = new Tfrm_Player(State().PlayerName, *settingsFile_, this);
+    frm_lose = new Tfrm_lose(this);
+
+    StartUp();
+    if (ExitedAtStartUp()) {
+        move(-10000, y());   // never seen
+        EndProgram();
+        return;
+    }
+    frm_About->BecomeAbout();
+}
+
+void Tfrm_Main::StartUp() {
+    rules_->Seed(std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
+    rules_->SetStackTables();
+    State().PlayerName = settingsFile_->ReadString(SettingsSection, QStringLiteral("Previous0"), {});
+    frm_Player->PrepareStartUp();
+    ChoosePlayer();
+    if (ExitedAtStartUp()) return;
+    frm_Player->PrepareNewPlayer();
+    Ctl.MoveStackLabels();
+    sound_->PlaySoundEvent(sndStartGame);
+    show();
+    repaint();
+    TakeKeyboard();
+    frm_About->hide();
+    State().ReplayRequested = false;
+    rules_->NewGame();
+}
+
+// The profile is loaded and applied even after Exit; the caller then ends the program.
+void Tfrm_Main::ChoosePlayer() {
+    ShowModal(frm_Player);
+    GameState &s = State();
+    LoadPlayerSettings(*settingsFile_, s.PlayerName, s.WavCapable, s);
+    const QString title = QStringLiteral("Quillmoor - ") + s.PlayerName;
+    setWindowTitle(title);
+    SetApplicationTitle(title);
+    Ctl.pan_Plays->setVisible(s.ShowPlays);
+    ApplyTableColor();
+    ApplyPlayColor();
+    ApplyStackColor();
+    ApplyCardBacks();
+    ApplyCardColor();
+    move(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    repaint();
+}
+
+bool Tfrm_Main::ExitedAtStartUp() const {
+    return frm_Player && frm_Player->ModalResult() == Tfrm_Player::mrCancel;
+}
+
+// Menu Exit and the window's close: a running deal is stopped first, and the deal then
+// comes back here through the game.
+void Tfrm_Main::EndProgram() { rules_->EndProgram(); }
+
+// The window's part of the end. The dialogs and the settings file are released with the
+// window, once the message loop has ended, since a start-up or a deal may still be on
+// the call stack here.
+void Tfrm_Main::FinishProgram() {
+    if (!ExitedAtStartUp()) {
+        sound_->PlaySoundEvent(sndEndGame);
+        // A refused write is reported; the program ends all the same.
+        ReportErrors([this] { SaveProfile(); });
+    }
+    ended_ = true;
+    SetHourglass(false);   // a deal stopped part way leaves it on
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void Tfrm_Main::SaveProfile() {
+    SavePlayerSettings(*settingsFile_, State().PlayerName, State(), pos().y(), pos().x());
+}
+
+void Tfrm_Main::closeEvent(QCloseEvent *event) {
+    EndProgram();
+    event->accept();
+}
+
+}  // namespace quillmoor
