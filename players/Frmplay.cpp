@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QScreen>
 
 namespace quillmoor {
@@ -120,7 +121,9 @@ void Tfrm_Player::reject() {}
 
 void Tfrm_Player::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    FormShow();
+    // A window manager's own show event (the dialog restored or mapped again) is no new
+    // showing: what the player typed stays.
+    if (!event->spontaneous()) FormShow();
 }
 
 void Tfrm_Player::FormShow() {

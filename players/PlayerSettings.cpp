@@ -98,7 +98,9 @@ QPoint LoadPlayerWindowPos(const ProfileFile &file, const QString &PlayerName) {
 }
 
 bool IsUsablePlayerName(const QString &name) {
-    if (name.isEmpty() || name.compare(SettingsSection, Qt::CaseInsensitive) == 0) return false;
+    // Section names match without the blanks around them: " Settings " is the list too.
+    const QString bare = QString::fromUtf8(name.toUtf8().trimmed());
+    if (name.isEmpty() || bare.compare(SettingsSection, Qt::CaseInsensitive) == 0) return false;
     for (QChar c : name)
         if (c == u'[' || c == u']' || c.category() == QChar::Other_Control) return false;
     return QString::fromUtf8(name.toUtf8()) == name;   // no broken surrogate pair

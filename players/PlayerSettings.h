@@ -32,7 +32,7 @@ QPoint LoadPlayerWindowPos(const ProfileFile &file, const QString &PlayerName);
 
 // Whether a typed name can name a player's section without harming the file: not empty,
 // no "[", "]" or control character (line breaks included), not "Settings" in any letter
-// case, and representable in UTF-8.
+// case nor with blanks around it, and representable in UTF-8.
 bool IsUsablePlayerName(const QString &name);
 
 // The message shown when a typed name is refused.

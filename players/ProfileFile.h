@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: an INI-style profile of sections and "key=value" lines.
 //
-// Lines end in CR LF; section and key names match without regard to letter case; a missing
+// Lines end in CR LF; section and key names match without regard to letter case or the
+// blanks around them; a missing
 // file, section or key reads as the caller's default; values read back are at most 1023
 // characters. Text is UTF-8. Lines the reader does not understand are kept as they were.
 // Every change replaces the whole file atomically (a temporary file, then a rename), so a

@@ -32,6 +32,12 @@ QByteArray WithoutCR(QByteArray line) {
 
 QString Folded(const QByteArray &utf8) { return QString::fromUtf8(utf8).toCaseFolded(); }
 
+// Section names match without regard to letter case or the blanks around them, as values
+// are read without their blanks: a player named " Ann " comes back from "Previous0" as
+// "Ann" and must still find the section.
+QString SectionKey(const QByteArray &utf8) { return Folded(utf8.trimmed()); }
+QString SectionKey(const QString &name) { return SectionKey(name.toUtf8()); }
+
 bool IsBlank(const QByteArray &line) { return line.trimmed().isEmpty(); }
 
 void EnsureLineEnd(QByteArray &out) {
@@ -90,11 +96,11 @@ QString ProfileFile::Store::FoldedNameAt(int section) const {
         const qsizetype nl = bytes.indexOf('\n', s.begin);
         header = bytes.mid(s.begin, (nl < 0 ? bytes.size() : nl) - s.begin);
     }
-    return Folded(SectionName(header.constData(), header.size()));
+    return SectionKey(SectionName(header.constData(), header.size()));
 }
 
 int ProfileFile::Store::Find(const QString &name) {
-    const QString key = name.toCaseFolded();
+    const QString key = SectionKey(name);
     if (auto it = found.constFind(key); it != found.cend()) return *it;
     int index = -1;
     for (int i = 1; i < int(sections.size()) && index < 0; ++i)
@@ -106,7 +112,7 @@ int ProfileFile::Store::Find(const QString &name) {
 void ProfileFile::Store::Erase(const QString &name) {
     const int first = Find(name);
     if (first < 0) return;
-    const QString key = name.toCaseFolded();
+    const QString key = SectionKey(name);
     for (int i = first; i < int(sections.size()); ++i) {
         if (sections[size_t(i)].erased || (i != first && FoldedNameAt(i) != key)) continue;
         Lines &lines = LinesOf(i);
@@ -126,7 +132,7 @@ int ProfileFile::Store::FindOrAppend(const QString &name) {
     parsed.push_back(std::move(lines));
     sections.push_back(Section{0, 0, int(parsed.size()) - 1, false});
     const int index = int(sections.size()) - 1;
-    found.insert(name.toCaseFolded(), index);
+    found.insert(SectionKey(name), index);
     changed = true;
     return index;
 }

@@ -5,14 +5,17 @@
 #include "MessageCatcher.h"
 #include "ProfileFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -259,6 +262,11 @@ TEST_F(PlayerDialog, ARefusedWriteAtNewPlayerOffersAWayOutKeepingThePlayer) {
     EXPECT_EQ(catcher.text, "Unable to write to " + path + ".");
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open and usable";
     EXPECT_TRUE(d.btn_Keep->isVisible());
+    QShowEvent restored;   // the window manager maps the dialog again: no new showing
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    QApplication::instance()->notify(&d, &restored);   // sendEvent would unmark it
+    EXPECT_TRUE(d.btn_Keep->isVisible());
+    EXPECT_EQ(d.cmb_PlayerEdit->text(), "Cy");
     Pick(d, 1);
     QTest::mouseClick(d.btn_Delete, Qt::LeftButton);   // refused too: the entry stays
     EXPECT_EQ(catcher.seen, 2);

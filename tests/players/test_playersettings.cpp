@@ -154,6 +154,19 @@ TEST_F(SettingsTest, NamesDifferingInCaseShareOneSectionAndOthersAreUntouched) {
     EXPECT_EQ(Get().count("[Bob]"), 1);
 }
 
+TEST_F(SettingsTest, ANameWithBlanksAroundItFindsItsProfileAgainAfterARestart) {
+    const QString typed = QStringLiteral(" Ann ");
+    SavePlayerSettings(file, typed, Played(), 1, 2);
+    file.WriteString(SettingsSection, "Previous0", typed);
+    ProfileFile next(path);
+    const QString remembered = next.ReadString(SettingsSection, "Previous0", "");
+    Profile p;
+    LoadPlayerSettings(next, remembered, true, p);
+    EXPECT_EQ(p, Played()) << "as " << remembered.toStdString();
+    SavePlayerSettings(next, remembered, p, 1, 2);
+    EXPECT_EQ(Get().count("Mininum="), 1) << "one section, not two";
+}
+
 TEST_F(SettingsTest, ARefusedSaveWritesNothingAndSaysWhere) {
     ProfileFile refused(dir.filePath("gone/Q.INI"));
     EXPECT_THROW(SavePlayerSettings(refused, "Ann", Played(), 1, 1), ProfileError);
@@ -179,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"Rowan", true}, NameCase{" Rowan Ash ", true},
                       NameCase{"J\xc3\xb8rn = 1", true}, NameCase{"Settingsx", true},
                       NameCase{"", false}, NameCase{"Settings", false},
-                      NameCase{"sETTINGS", false}, NameCase{"a]b", false},
+                      NameCase{"sETTINGS", false}, NameCase{" Settings ", false},
+                      NameCase{"\xc5\xbf" "ettings", false}, NameCase{"a]b", false},
                       NameCase{"[Settings", false}, NameCase{"two\nlines", false},
                       NameCase{"cr\r", false}, NameCase{"tab\there", false}));
 

@@ -58,6 +58,8 @@ const ReadCase readCases[] = {
     {"blanks around key and value", "[S]\r\n  k \t=  a b  \r\n", "S", "k", "a b"},
     {"equals sign in the value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
     {"section line with blanks before", "  [S]  \r\nk=v\r\n", "S", "k", "v"},
+    {"blanks inside the brackets", "[ S\t]\r\nk=v\r\n", "S", "k", "v"},
+    {"blanks around the name asked for", "[S]\r\nk=v\r\n", " S ", "k", "v"},
     {"text after the bracket", "[S] junk\r\nk=v\r\n", "S", "k", "v"},
     {"first of two sections", "[S]\r\nk=1\r\n[s]\r\nk=2\r\nj=3\r\n", "S", "k", "1"},
     {"second section of a name unseen", "[S]\r\nk=1\r\n[s]\r\nj=3\r\n", "S", "j", "dflt"},
