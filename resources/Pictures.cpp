@@ -45,7 +45,9 @@ QCursor LoadCursor(const QString &name) {
 QPixmap LoadGlyph(const QString &name) {
     QImage img(":/" + name);
     if (img.isNull()) return {};
-    const QRgb key = img.pixel(0, img.height() - 1);
+    // Every glyph is drawn on fuchsia, which none of them uses for itself. (Not the
+    // bottom-left pixel: the player icon's figure reaches that corner.)
+    const QRgb key = qRgb(255, 0, 255);
     img = img.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)

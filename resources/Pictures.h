@@ -5,7 +5,7 @@
 // QImage(":/DIGITALW7"), QImage(":/SPEAKERS") (16-colour BMPs, Format_Indexed8).
 // The button, glyph and dialog pictures (SHIFTLEFT, SHIFTRIGHT, BTN_OK, BTN_EXIT,
 // BTN_DELETE, BTN_ZERO, BTN_HELP, PLAYERICON, SPEAKERS, TRASH) are drawn on a see-through
-// colour, the colour of their bottom-left pixel; LoadGlyph gives them with it transparent.
+// colour, fuchsia; LoadGlyph gives them with it transparent.
 // The drag cursors PAGEDRAG and PAGEDROP are 32 x 32 monochrome .cur files.
 #pragma once
 

@@ -285,14 +285,20 @@ TEST(Cursors, DragAndDropCursorsDifferAndAMissingNameGivesTheArrow) {
 
 class Glyph : public ::testing::TestWithParam<const char *> {};
 
-TEST_P(Glyph, LoadsWithItsBackgroundTransparentAndSomethingDrawn) {
+TEST_P(Glyph, LoadsWithItsFuchsiaBackgroundTransparentAndTheRestUnchanged) {
     const QImage src(QString(":/") + GetParam());
     const QImage img = quillmoor::LoadGlyph(GetParam()).toImage();
     ASSERT_EQ(img.size(), src.size());
-    EXPECT_EQ(qAlpha(img.pixel(0, img.height() - 1)), 0);
     int opaque = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) opaque += qAlpha(img.pixel(x, y)) == 255;
+        for (int x = 0; x < img.width(); ++x) {
+            const bool see = src.pixel(x, y) == qRgb(255, 0, 255);
+            ASSERT_EQ(qAlpha(img.pixel(x, y)), see ? 0 : 255) << x << "," << y;
+            if (!see) {
+                ASSERT_EQ(img.pixel(x, y), src.pixel(x, y)) << x << "," << y;
+                ++opaque;
+            }
+        }
     EXPECT_GT(opaque, img.width() * img.height() / 8);
     EXPECT_LT(opaque, img.width() * img.height());
 }
