@@ -51,8 +51,9 @@ void PaintCorners(QPainter &painter, QSize size, QRgb color) {
         {w - 1, h - 1}, {w - 2, h - 1}, {w - 1, h - 2},   // bottom right
         {0, h - 1},     {1, h - 1},     {0, h - 2},       // bottom left
     };
-    painter.setPen(QPen(QColor::fromRgb(color), 0));
-    painter.drawPoints(corners, 12);
+    // Filled one-pixel squares rather than points of a cosmetic pen, which would cover a
+    // single device pixel of each corner pixel on a scaled screen.
+    for (QPoint p : corners) painter.fillRect(QRect(p, QSize(1, 1)), color);
 }
 
 }  // namespace quillmoor

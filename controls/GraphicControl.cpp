@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GraphicControl.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace quillmoor {
@@ -34,8 +35,24 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent *event) {
     emit MouseUp(this, event->button(), event->modifiers(), pos);
 }
 
+// Only a left press keeps the mouse on the pressed control. Qt holds it there for any
+// button, so with only the right or middle button held, movement off the control is
+// handed to whatever lies under the pointer, as it would be with no button held: a
+// peek ends when the pointer reaches a panel's background.
 void TGraphicControl::mouseMoveEvent(QMouseEvent *event) {
-    emit MouseMove(this, event->buttons(), event->modifiers(), event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const Qt::MouseButtons held = event->buttons();
+    if (held != Qt::NoButton && !(held & Qt::LeftButton) && !rect().contains(pos)) {
+        const QPointF global = event->globalPosition();
+        QWidget *under = QApplication::widgetAt(global.toPoint());
+        if (under && under != this) {
+            QMouseEvent moved(QEvent::MouseMove, under->mapFromGlobal(global), global,
+                              Qt::NoButton, held, event->modifiers(), event->pointingDevice());
+            QCoreApplication::sendEvent(under, &moved);
+        }
+        return;
+    }
+    emit MouseMove(this, held, event->modifiers(), pos);
 }
 
 }  // namespace quillmoor

@@ -27,8 +27,9 @@ signals:
     // the pointer has left the control meanwhile.
     void MouseUp(quillmoor::TGraphicControl *Sender, Qt::MouseButton Button,
                  Qt::KeyboardModifiers Shift, QPoint Pos);
-    // Movement over the control, with or without a button held (and, while a button is
-    // held, also outside it).
+    // Movement over the control, with or without a button held (and, while the left
+    // button is held, also outside it; with only another button held, movement outside
+    // goes to what lies under the pointer).
     void MouseMove(quillmoor::TGraphicControl *Sender, Qt::MouseButtons Buttons,
                    Qt::KeyboardModifiers Shift, QPoint Pos);
     // A left press and release both on the control; sent just before that MouseUp. The

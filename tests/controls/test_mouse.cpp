@@ -3,6 +3,7 @@
 // position, Click for a left press and release on the control, DblClick, movement.
 #include "Carddeck.h"
 
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -71,6 +72,38 @@ private slots:
         }
         log.removeIf([](const QString &e) { return e.startsWith("move 0"); });   // hover
         QCOMPARE(log, events);
+    }
+
+    // Only a left press keeps the mouse on the pressed control. With the right button
+    // held (a peek), movement off the card is reported by what lies under the pointer:
+    // the panel behind it, or another card, which reports it as its own.
+    void rightButtonHeldMovesElsewhere() {
+        struct Panel : QWidget {
+            using QWidget::QWidget;
+            QList<QPoint> moves;
+            void mouseMoveEvent(QMouseEvent *e) override { moves << e->position().toPoint(); }
+        } panel(window);
+        panel.setGeometry(150, 0, 150, 150);
+        TCarddeck other(&panel);
+        other.move(50, 30);
+        QStringList otherMoves;
+        connect(&other, &TGraphicControl::MouseMove, this,
+                [&](TGraphicControl *, Qt::MouseButtons b, Qt::KeyboardModifiers, QPoint p) {
+                    otherMoves << QStringLiteral("move %1 %2").arg(int(b)).arg(Point(p));
+                });
+        panel.show();
+        other.show();
+        QWindow *w = window->windowHandle();
+        const QPoint at = card->pos() + QPoint(10, 20);
+        QTest::mousePress(w, Qt::RightButton, {}, at);
+        QTest::mouseMove(w, at + QPoint(5, 5));                // still on the card
+        QTest::mouseMove(w, panel.pos() + QPoint(20, 100));    // the panel's background
+        QTest::mouseMove(w, panel.pos() + other.pos() + QPoint(3, 4));
+        QTest::mouseRelease(w, Qt::RightButton, {}, panel.pos() + other.pos() + QPoint(3, 4));
+        log.removeIf([](const QString &e) { return e.startsWith("move 0"); });
+        QCOMPARE(log, (QStringList{"down 2 10,20 tag 7", "move 2 15,25", "up 2 183,4 tag 7"}));
+        QCOMPARE(panel.moves, QList<QPoint>{QPoint(20, 100)});
+        QCOMPARE(otherMoves, QStringList{"move 2 3,4"});
     }
 
     // Movement over the control is reported without a button held too.
