@@ -19,7 +19,8 @@ namespace {
 constexpr int CacheEntries = 256;
 
 QImage Compose(const CardPictureKey &key) {
-    QImage picture(QStringLiteral(":/") + CardPictureName(key.num, key.back));
+    // Named as BMP, so that Qt does not load every image-format plugin to find out.
+    QImage picture(QStringLiteral(":/") + CardPictureName(key.num, key.back), "BMP");
     if (picture.isNull()) return picture;
     if (key.tint != NoTint) ReplaceColor(picture, qRgb(255, 255, 255), key.tint);
     QImage card(key.size, QImage::Format_RGB32);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding a wave file with libsndfile, opened so that nothing but a regular file is
 // ever read: a FIFO would block the open, a device node could stream forever.
+// libsndfile (and the codec libraries it pulls in: FLAC, Vorbis, Opus, MPEG) is loaded
+// on the first playback rather than at program start, which it would slow down.
 #include "WaveSource.h"
 
 #include <QFile>
 #include <cerrno>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sndfile.h>
 #include <sys/stat.h>
@@ -13,6 +16,35 @@
 namespace quillmoor {
 
 namespace {
+
+// The few libsndfile functions we use, looked up once; all null when it cannot be loaded,
+// and then every file counts as unplayable (the default beep still sounds).
+struct Sndfile {
+    decltype(&sf_open_fd) open_fd = nullptr;
+    decltype(&sf_close) close = nullptr;
+    decltype(&sf_readf_short) readf_short = nullptr;
+    decltype(&sf_readf_int) readf_int = nullptr;
+    decltype(&sf_readf_float) readf_float = nullptr;
+
+    Sndfile() {
+        void *lib = dlopen("libsndfile.so.1", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib) return;   // kept loaded until the program ends
+        bind(lib, open_fd, "sf_open_fd");
+        bind(lib, close, "sf_close");
+        bind(lib, readf_short, "sf_readf_short");
+        bind(lib, readf_int, "sf_readf_int");
+        bind(lib, readf_float, "sf_readf_float");
+        if (!open_fd || !close || !readf_short || !readf_int || !readf_float) open_fd = nullptr;
+    }
+    template <typename F> static void bind(void *lib, F &f, const char *name) {
+        f = reinterpret_cast<F>(dlsym(lib, name));
+    }
+};
+
+const Sndfile &Lib() {
+    static const Sndfile lib;   // thread-safe, once
+    return lib;
+}
 
 constexpr int MaxChannels = 8;
 constexpr int MaxRate = 768000;
@@ -37,7 +69,7 @@ public:
     WaveFile(int fd_, SNDFILE *file_, const SF_INFO &info_)
         : fd(fd_), file(file_), info(info_), format(NativeFormat(info_.format)) {}
     ~WaveFile() override {
-        sf_close(file);
+        Lib().close(file);
         ::close(fd);
     }
     WaveFile(const WaveFile &) = delete;
@@ -50,12 +82,12 @@ public:
     long ReadFrames(void *buffer, long frames) override {
         switch (format) {
             case SampleFormat::S32:
-                return long(sf_readf_int(file, static_cast<int *>(buffer), frames));
+                return long(Lib().readf_int(file, static_cast<int *>(buffer), frames));
             case SampleFormat::Float:
-                return long(sf_readf_float(file, static_cast<float *>(buffer), frames));
+                return long(Lib().readf_float(file, static_cast<float *>(buffer), frames));
             case SampleFormat::S16: break;
         }
-        return long(sf_readf_short(file, static_cast<short *>(buffer), frames));
+        return long(Lib().readf_short(file, static_cast<short *>(buffer), frames));
     }
 
 private:
@@ -99,10 +131,11 @@ bool Playable(const SF_INFO &info) {
 std::unique_ptr<WaveSource> OpenWaveFile(const QString &fileName, OpenStatus &status) {
     const int fd = OpenRegular(QFile::encodeName(fileName), status);
     if (fd < 0) return nullptr;
+    const Sndfile &lib = Lib();
     SF_INFO info{};
-    SNDFILE *file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
+    SNDFILE *file = lib.open_fd ? lib.open_fd(fd, SFM_READ, &info, SF_FALSE) : nullptr;
     if (file == nullptr || !Playable(info)) {
-        if (file != nullptr) sf_close(file);
+        if (file != nullptr) lib.close(file);
         ::close(fd);
         status = OpenStatus::Unplayable;
         return nullptr;

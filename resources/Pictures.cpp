@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 
 namespace quillmoor {
 namespace {
@@ -43,7 +44,7 @@ QCursor LoadCursor(const QString &name) {
 }
 
 QPixmap LoadGlyph(const QString &name) {
-    QImage img(":/" + name);
+    QImage img(":/" + name, "BMP");   // named: no probing of the image-format plugins
     if (img.isNull()) return {};
     // Every glyph is drawn on fuchsia, which none of them uses for itself. (Not the
     // bottom-left pixel: the player icon's figure reaches that corner.)
@@ -55,10 +56,13 @@ QPixmap LoadGlyph(const QString &name) {
     return QPixmap::fromImage(img);
 }
 
+// Read as PNG by name: QIcon::addFile on these suffix-less names would first ask the MIME
+// database and then load every image-format plugin to find out what they are, the
+// largest part of the program's start before its first window.
 QIcon LoadAppIcon() {
     QIcon icon;
-    for (int n : {16, 22, 24, 32, 48, 64, 128}) icon.addFile(QString(":/APPICON%1").arg(n), QSize(n, n));
-    icon.addFile(":/APPICON", QSize(256, 256));
+    for (int n : {16, 22, 24, 32, 48, 64, 128}) icon.addPixmap(QPixmap(QString(":/APPICON%1").arg(n), "PNG"));
+    icon.addPixmap(QPixmap(QStringLiteral(":/APPICON"), "PNG"));
     return icon;
 }
 

@@ -23,8 +23,10 @@ XServer::XServer() {
         dup2(fds[1], 3);
         const int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
+        // -noreset: without it the server resets whenever its last client leaves, that is
+        // after every timed run, and the next run's connection may be refused meanwhile.
         execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char *>(nullptr));
+               "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
