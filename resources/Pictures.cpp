@@ -61,8 +61,11 @@ QPixmap LoadGlyph(const QString &name) {
 // largest part of the program's start before its first window.
 QIcon LoadAppIcon() {
     QIcon icon;
-    for (int n : {16, 22, 24, 32, 48, 64, 128}) icon.addPixmap(QPixmap(QString(":/APPICON%1").arg(n), "PNG"));
-    icon.addPixmap(QPixmap(QStringLiteral(":/APPICON"), "PNG"));
+    // Up to 64 pixels: what title bars and window lists show. Qt hands every size to the
+    // X server twice per window, and the 128 and 256 pictures alone would be some 300 KB
+    // a window, sent before the player dialog appears. Launchers and docks take the
+    // installed hicolor icons, which come in every size.
+    for (int n : WindowIconSizes) icon.addPixmap(QPixmap(QString(":/APPICON%1").arg(n), "PNG"));
     return icon;
 }
 

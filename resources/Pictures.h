@@ -25,7 +25,9 @@ QCursor LoadCursor(const QString &name);
 // pixmap for a missing name). Needs a QGuiApplication.
 QPixmap LoadGlyph(const QString &name);
 
-// The application icon in all its sizes, for QWidget::setWindowIcon.
+// The application icon for the windows (QApplication::setWindowIcon), in the sizes a
+// window shows it at.
+inline constexpr int WindowIconSizes[] = {16, 22, 24, 32, 48, 64};
 QIcon LoadAppIcon();
 
 }  // namespace quillmoor

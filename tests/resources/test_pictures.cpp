@@ -320,7 +320,9 @@ TEST(AppIcon, ComesInEveryDesktopSize) {
     const QIcon icon = quillmoor::LoadAppIcon();
     for (int n : {16, 22, 24, 32, 48, 64, 128})
         EXPECT_EQ(QImage(QString(":/APPICON%1").arg(n)).size(), QSize(n, n)) << n;
-    EXPECT_EQ(icon.availableSizes().size(), 8);
+    QList<QSize> windowSizes;
+    for (int n : quillmoor::WindowIconSizes) windowSizes << QSize(n, n);
+    EXPECT_EQ(icon.availableSizes(), windowSizes);
 }
 
 }  // namespace
