@@ -174,11 +174,6 @@ void Tfrm_Main::ShowPlaysCounter() {
                 State().DigitalFore, State().DigitalBack);
 }
 
-void Tfrm_Main::ShowCounters() {
-    ShowDrawCounter();
-    ShowPlaysCounter();
-}
-
 void Tfrm_Main::EnableInput(bool on) { rules_->EnableInput(on); }
 
 // Over the window by outer sizes, halved toward zero; a dialog larger than the window

@@ -73,8 +73,6 @@ public:
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }
-    // Both counters painted again in the player's counter colours (after a colour change).
-    void ShowCounters();
     ProfileFile *SettingsFile() const { return settingsFile_.get(); }
 
     TMainControls Ctl;
