@@ -15,9 +15,11 @@
 #include "Frmplay.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
+#include "OptionsHost.h"
 #include "ProfileFile.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "frmoptn.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -49,6 +52,7 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
                       Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
     host_ = MakeHost();
+    optionsHost_ = MakeOptionsHost();
     rules_ = std::make_unique<GameRules>(*host_);
     if (!services_.Output) {
         ownOutput_ = std::make_unique<AlsaWaveOut>();
@@ -79,6 +83,7 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
 Tfrm_Main::~Tfrm_Main() {
     // The dialogs go first: they refer to the player's name, profile and settings file.
     delete frm_About;
+    delete frmOptions;
     delete frm_Player;
     delete frm_lose;
     SetHourglass(false);
@@ -169,18 +174,16 @@ void Tfrm_Main::ShowPlaysCounter() {
                 State().DigitalFore, State().DigitalBack);
 }
 
-void Tfrm_Main::ShowCounters() {
-    ShowDrawCounter();
-    ShowPlaysCounter();
-}
-
 void Tfrm_Main::EnableInput(bool on) { rules_->EnableInput(on); }
 
 // Over the window by outer sizes, halved toward zero; a dialog larger than the window
-// gets negative offsets, and nothing keeps it on the screen.
+// gets negative offsets, and nothing keeps it on the screen. A dialog never shown has
+// no frame yet: it is given one as wide as the window's own.
 void Tfrm_Main::CentreOverMain(QWidget *dialog) {
     const QRect main = frameGeometry();
-    const QSize outer = dialog->frameGeometry().size();
+    const QSize outer = dialog->windowHandle()
+                            ? dialog->frameGeometry().size()
+                            : dialog->size() + (main.size() - size());
     dialog->move(main.left() + (main.width() - outer.width()) / 2,
                  main.top() + (main.height() - outer.height()) / 2);
 }
@@ -208,9 +211,6 @@ void Tfrm_Main::mnu_NewplayerClick() {
     ChoosePlayer();
     rules_->NewGame();
 }
-
-// The Options dialog comes with its own piece of work; the entry stays in the menu.
-void Tfrm_Main::mnu_OptionsClick() {}
 
 void Tfrm_Main::mnu_HistoryClick() {
     if (rules_->Ended() || !settingsFile_) return;

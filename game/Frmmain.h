@@ -20,12 +20,14 @@ class QTimer;
 
 namespace quillmoor {
 
+class OptionsHost;
 class ProfileFile;
 class SoundEventPlayer;
 class TCarddeck;
 class Tfrm_About;
 class Tfrm_Player;
 class Tfrm_lose;
+class TfrmOptions;
 class WaveOutput;
 
 // What the window takes from the system; tests substitute their own.
@@ -71,8 +73,6 @@ public:
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }
-    // Both counters painted again in the player's counter colours (after a colour change).
-    void ShowCounters();
     ProfileFile *SettingsFile() const { return settingsFile_.get(); }
 
     TMainControls Ctl;
@@ -80,6 +80,7 @@ public:
     QTimer *wonTimer = nullptr;
     QTimer *delayTimer = nullptr;
     Tfrm_About *frm_About = nullptr;
+    TfrmOptions *frmOptions = nullptr;
     Tfrm_Player *frm_Player = nullptr;
     Tfrm_lose *frm_lose = nullptr;
 
@@ -89,8 +90,11 @@ protected:
 private:
     class Host;
     friend class Host;
+    class OptionsSide;
+    friend class OptionsSide;
 
     std::unique_ptr<GameHost> MakeHost();
+    std::unique_ptr<OptionsHost> MakeOptionsHost();
     void BindHandlers();
     void BindCards();
     void Mirror(Place place, int index, bool repaintNow);
@@ -109,6 +113,7 @@ private:
 
     TMainServices services_;
     std::unique_ptr<GameHost> host_;
+    std::unique_ptr<OptionsHost> optionsHost_;
     std::unique_ptr<WaveOutput> ownOutput_;
     std::unique_ptr<GameRules> rules_;
     std::unique_ptr<SoundEventPlayer> sound_;

@@ -11,6 +11,7 @@
 #include "ProfileFile.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "frmoptn.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ void Tfrm_Main::FormCreate() {
 
     const int devices = services_.WaveOutDevices ? services_.WaveOutDevices() : WaveOutDevices();
     State().WavCapable = devices != 0;
+    // Kept for the whole run; its test playbacks go where the sound events go.
+    frmOptions = new TfrmOptions(State(), *optionsHost_, *services_.Output, this);
 
     // The player dialog works on the settings file; opening it reads nothing yet.
     const QString program = services_.ProgramPath.isEmpty()

@@ -67,6 +67,11 @@ public:
     void wonTimerTimer();
     void delayTimerTimer();
 
+    // The counters, shown (the low 8 bits) and repainted at once in the player's counter
+    // colours; also after the colours change.
+    void ShowDrawCounter(std::int32_t value);
+    void ShowPlaysCounter(std::uint8_t value);
+
 protected:
     // The rules themselves. Each expects the situation its callers above set up; tests
     // reach them through a subclass.
@@ -94,9 +99,6 @@ protected:
     void Pause();
     void StartPeek(int p);
     void EndPeek();
-
-    void ShowDrawCounter(std::int32_t value);
-    void ShowPlaysCounter(std::uint8_t value);
 
     GameHost &host_;
 

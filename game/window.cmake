@@ -4,13 +4,14 @@ add_library(quillmoor_window STATIC
   FrmmainPanel.h FrmmainPanel.cpp
   FrmmainMenu.h FrmmainMenu.cpp
   FrmmainControls.h FrmmainControls.cpp
-  Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainStart.cpp
+  Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainOptions.cpp FrmmainStart.cpp
   FrmDialogParts.h FrmDialogParts.cpp
   Frmabout.h Frmabout.cpp
   Frmlose.h Frmlose.cpp)
 target_include_directories(quillmoor_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_window PUBLIC
-  quillmoor_game quillmoor_controls quillmoor_players quillmoor_sound Qt6::Widgets)
+  quillmoor_game quillmoor_controls quillmoor_players quillmoor_sound quillmoor_optionsdlg
+  Qt6::Widgets)
 foreach(lib quillmoor_resources quillmoor_help)
   if(TARGET ${lib})
     target_link_libraries(quillmoor_window PUBLIC ${lib})

@@ -168,11 +168,12 @@ TEST_P(WholeGameTest, PlayedThroughTheControls) {
         w->Rules().Seed(std::uint64_t(g.seed));
         w->mnu_NewgameClick();
     }
-    // A lost game ends in the game-over dialog, centred over the window.
-    QPoint dialogAt;
+    // A lost game ends in the game-over dialog, centred over the window by outer sizes
+    // (its first showing too, before its frame is known).
+    QRect dialogAt;
     QString shownStart, shownLeft;
     WhenReady([this] { return w->frm_lose->isVisible(); }, [&] {
-        dialogAt = w->frm_lose->pos();
+        dialogAt = w->frm_lose->frameGeometry();
         shownStart = w->frm_lose->lbl_drawbegin->text();
         shownLeft = w->frm_lose->lbl_cardsleft->text();
         w->frm_lose->BitBtn1->click();
@@ -212,7 +213,8 @@ TEST_P(WholeGameTest, PlayedThroughTheControls) {
         EXPECT_EQ(shownStart, QString::number(start));
         EXPECT_EQ(shownLeft, QString::number(s.CardsLeft));
         const QRect m = w->frameGeometry();
-        EXPECT_EQ(dialogAt, QPoint(m.left() + (m.width() - 268) / 2, m.top() + (m.height() - 152) / 2));
+        EXPECT_EQ(dialogAt.topLeft(), QPoint(m.left() + (m.width() - dialogAt.width()) / 2,
+                                             m.top() + (m.height() - dialogAt.height()) / 2));
     }
 }
 
