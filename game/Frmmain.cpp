@@ -177,10 +177,12 @@ void Tfrm_Main::ShowCounters() {
 void Tfrm_Main::EnableInput(bool on) { rules_->EnableInput(on); }
 
 // Over the window by outer sizes, halved toward zero; a dialog larger than the window
-// gets negative offsets, and nothing keeps it on the screen.
+// gets negative offsets, and nothing keeps it on the screen. Until a dialog has been
+// shown it has no frame, and Qt may report one a pixel narrower and lower than the
+// dialog itself (a fresh History dialog): its own size is its outer size then.
 void Tfrm_Main::CentreOverMain(QWidget *dialog) {
     const QRect main = frameGeometry();
-    const QSize outer = dialog->frameGeometry().size();
+    const QSize outer = dialog->windowHandle() ? dialog->frameGeometry().size() : dialog->size();
     dialog->move(main.left() + (main.width() - outer.width()) / 2,
                  main.top() + (main.height() - outer.height()) / 2);
 }
