@@ -38,9 +38,12 @@ void frame(QPainter &p, QRect &r, const QColor &top, const QColor &bottom) {
     r.adjust(1, 1, -1, -1);
 }
 
+// In the enabled colours also on a disabled panel (the peek panel), whose greyed
+// shadow would all but vanish into silver.
 void bevel(QPainter &p, QRect &r, PanelBevel b, const QPalette &pal) {
     if (b == PanelBevel::None) return;
-    const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
+    const QColor light = pal.color(QPalette::Normal, QPalette::Light);
+    const QColor dark = pal.color(QPalette::Normal, QPalette::Dark);
     if (b == PanelBevel::Raised) frame(p, r, light, dark);
     else frame(p, r, dark, light);
 }

@@ -122,6 +122,23 @@ TEST_F(WindowLayout, TagsCaptionsFontsAndBevels) {
     EXPECT_EQ(w->windowTitle(), "Quillmoor");
 }
 
+// The peek panel is disabled so that it takes no mouse input; its bevels still show in
+// the button highlight and shadow, not in the greyed colours of a disabled widget.
+TEST_F(WindowLayout, DisabledPeekPanelDrawsItsBevels) {
+    TPanel *peek = w->Ctl.panPeek;
+    const QImage img = peek->grab().toImage();
+    const QRgb light = peek->palette().color(QPalette::Normal, QPalette::Light).rgb();
+    const QRgb dark = peek->palette().color(QPalette::Normal, QPalette::Dark).rgb();
+    ASSERT_NE(light, dark);
+    const int right = img.width() - 1, bottom = img.height() - 1, mid = img.height() / 2;
+    EXPECT_EQ(img.pixel(0, mid), light);            // outer ring
+    EXPECT_EQ(img.pixel(right, mid), dark);
+    EXPECT_EQ(img.pixel(mid, bottom), dark);
+    EXPECT_EQ(img.pixel(right - 1, mid), QColor(0xC0, 0xC0, 0xC0).rgb());   // the border
+    EXPECT_EQ(img.pixel(2, mid), light);            // inner ring
+    EXPECT_EQ(img.pixel(right - 2, mid), dark);
+}
+
 TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
     const TMainMenu &m = w->Menu;
     struct Item { QAction *action; const char *caption; QKeySequence key; };
