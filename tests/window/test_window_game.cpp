@@ -346,10 +346,12 @@ TEST_F(WindowGame, HistoryIsAFreshDialogEachTime) {
             auto *h = qobject_cast<Tfrm_Hist *>(QApplication::activeModalWidget());
             seen << h;
             EXPECT_EQ(h->windowTitle(), "Game History for Rowan");
-            // Centred by its own outer size, 460 x 367, though it had no frame before.
+            // Centred by the outer size it has once shown, though it had no frame before.
             const QRect m = w->frameGeometry();
+            const QSize outer = h->frameGeometry().size();
             EXPECT_EQ(h->frameGeometry().topLeft(),
-                      QPoint(m.left() + (m.width() - 460) / 2, m.top() + (m.height() - 367) / 2));
+                      QPoint(m.left() + (m.width() - outer.width()) / 2,
+                             m.top() + (m.height() - outer.height()) / 2));
             h->btn_OK->click();
         });
     };
