@@ -37,11 +37,11 @@ TEST_P(ViewerTopic, OpensAtTheTopic) {
     EXPECT_EQ(viewer.CurrentTopic(), context);
     EXPECT_TRUE(viewer.ErrorText().isEmpty());
     EXPECT_TRUE(Shown(viewer).startsWith(QString::fromStdString(heading))) << qPrintable(Shown(viewer));
-    EXPECT_TRUE(viewer.windowTitle().startsWith(QLatin1String("Quillmoor Help - ")));
+    EXPECT_EQ(viewer.windowTitle(), "Quillmoor Help - " + QString::fromStdString(heading));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameTopics, ViewerTopic,
-                         ::testing::Values(std::pair{0, std::string("Quillmoor Help: Contents")},
+                         ::testing::Values(std::pair{0, std::string("Contents")},
                                            std::pair{3, std::string("Options: the Options page")},
                                            std::pair{12, std::string("Options: the Card Backs page")},
                                            std::pair{14, std::string("Options: the Color page")},
