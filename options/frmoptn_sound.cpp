@@ -114,8 +114,8 @@ void TfrmOptions::BuildSoundPage() {
         drvSound->ShowDriveOf(folder);
     });
     connect(lst_Sound, &TFileList::MouseDown, this, &TfrmOptions::ListMouseDown);
-    drvSound->SetDrives(TDriveCombo::Drives());
-    dirSound->SetFolder(QDir::homePath());
+    // The drives and folders are listed when the dialog first shows (PrepareSoundPage),
+    // not at start-up, where reading them and their icons would hold up the program.
 }
 
 void TfrmOptions::InstallDragCursors() {
@@ -130,9 +130,11 @@ void TfrmOptions::PrepareSoundPage() {
             state_.SoundName[e] = CutText(RemoveExtension(state_.SoundName[e]), SoundNameMax);
     for (int e = 1; e <= SoundEvents; ++e) lbl_Sound[e]->setCaption(state_.SoundName[e]);
     (state_.SoundOn ? rad_On : rad_Off)->setChecked(true);
-    // The folder may have changed while the dialog was closed.
+    // The drives are listed at the first showing; the folder list starts at home then,
+    // and its folder may have changed while the dialog was closed.
+    if (drvSound->count() == 0) drvSound->SetDrives(TDriveCombo::Drives());
     const QString folder = dirSound->Folder();
-    dirSound->SetFolder(QDir(folder).exists() ? folder : QDir::homePath());
+    dirSound->SetFolder(!folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
 }
 
 void TfrmOptions::rad_OnClick() { state_.SoundOn = true; }

@@ -204,6 +204,9 @@ void TestSoundPage::folderListShowsPathAndSubfolders() {
 
 void TestSoundPage::driveChooserOffersRootsAndHome() {
     Fixture f;
+    // The drives are listed when the dialog first shows, not when it is made.
+    QCOMPARE(f.dlg->drvSound->count(), 0);
+    f.Show();
     TDriveCombo *drives = f.dlg->drvSound;
     QStringList items;
     for (int i = 0; i < drives->count(); ++i) items << drives->itemText(i);
