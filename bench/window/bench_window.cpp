@@ -37,21 +37,35 @@ void verdict(const char *what, double ours, double bare, double target, const ch
                 ratio > 0 && ratio <= target ? "PASS (within target)" : "FAIL (over target)");
 }
 
-// From exec to the window named `title` being mapped, median of a few runs.
-double startUpMs(const std::vector<std::string> &argv, const std::string &title,
-                 const std::vector<std::string> &env) {
+// One start: from exec to the window named `title` being mapped, in ms (-1 when it
+// never maps).
+double startUpOnce(const std::vector<std::string> &argv, const std::string &title,
+                   const std::vector<std::string> &env) {
+    MapWaiter waiter;
+    const auto start = Clock::now();
+    const pid_t pid = Spawn(argv, env);
+    const auto mapped = waiter.WaitFor(title, 30000);
+    Stop(pid);
+    if (mapped == Clock::time_point{}) return -1;
+    return std::chrono::duration<double, std::milli>(mapped - start).count();
+}
+
+struct Contender {
+    std::vector<std::string> argv;
+    std::string title;
     std::vector<double> ms;
-    for (int run = 0; run < 8; ++run) {
-        MapWaiter waiter;
-        const auto start = Clock::now();
-        const pid_t pid = Spawn(argv, env);
-        const auto mapped = waiter.WaitFor(title, 30000);
-        Stop(pid);
-        // The first run warms the caches (files, fonts); a run that never maps is left out.
-        if (run > 0 && mapped != Clock::time_point{})
-            ms.push_back(std::chrono::duration<double, std::milli>(mapped - start).count());
-    }
-    return ms.empty() ? -1 : median(ms);
+};
+
+// The programs take turns, run by run, so that a change in the machine's load during
+// the measurement falls on all of them alike; the first round only warms the caches
+// (files, fonts). Each gets the median of its runs.
+void startUpRounds(std::vector<Contender> &all, const std::vector<std::string> &env) {
+    constexpr int Rounds = 16;
+    for (int round = 0; round <= Rounds; ++round)
+        for (Contender &c : all) {
+            const double ms = startUpOnce(c.argv, c.title, env);
+            if (round > 0 && ms >= 0) c.ms.push_back(ms);
+        }
 }
 
 struct Programs {
@@ -72,9 +86,13 @@ void startUpFigures(const Programs &p) {
     gnome[1] = "XDG_CURRENT_DESKTOP=GNOME";
     for (const auto &[label, env] : {std::pair{"start-up to player dialog", xcb},
                                      std::pair{"start-up to player dialog (GNOME)", gnome}}) {
-        const double ours = startUpMs({p.game}, "Enter Player Name", env);
-        const double bare = startUpMs({p.bare}, "Bare Dialog", env);
-        const double textless = startUpMs({p.bare, "--textless"}, "Bare Dialog", env);
+        std::vector<Contender> all = {{{p.game}, "Enter Player Name", {}},
+                                      {{p.bare}, "Bare Dialog", {}},
+                                      {{p.bare, "--textless"}, "Bare Dialog", {}}};
+        startUpRounds(all, env);
+        const double ours = all[0].ms.empty() ? -1 : median(all[0].ms);
+        const double bare = all[1].ms.empty() ? -1 : median(all[1].ms);
+        const double textless = all[2].ms.empty() ? -1 : median(all[2].ms);
         verdict(label, ours, bare, 1.3, "ms");
         // The same with a dialog that loads no font before it shows, for comparison.
         std::printf("%-34s ours %8.1f ms  bare textless dialog %8.1f ms  ratio %.2f\n", "",
