@@ -3,6 +3,7 @@
 
 #include "Carddeck.h"
 #include "ColorCopy.h"
+#include "Pictures.h"
 
 #include <QCache>
 #include <QPainter>
@@ -19,8 +20,7 @@ namespace {
 constexpr int CacheEntries = 256;
 
 QImage Compose(const CardPictureKey &key) {
-    // Named as BMP, so that Qt does not load every image-format plugin to find out.
-    QImage picture(QStringLiteral(":/") + CardPictureName(key.num, key.back), "BMP");
+    QImage picture = ReadPicture(QStringLiteral(":/") + CardPictureName(key.num, key.back), "BMP");
     if (picture.isNull()) return picture;
     if (key.tint != NoTint) ReplaceColor(picture, qRgb(255, 255, 255), key.tint);
     QImage card(key.size, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 #include "DigitalCounter.h"
 
 #include "ColorCopy.h"
+#include "Pictures.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr QRgb Silver = qRgb(0xc0, 0xc0, 0xc0);
 // Lit segments in fore on back: first white becomes fore, then the background of the
 // picture (black, or silver in the G set) becomes back.
 void PaintDigit(TDigitImage &image, int digit, const QRect &r, TColor fore, TColor back) {
-    QImage work(QStringLiteral(":/") + DigitPictureName(digit, fore), "BMP");   // no format probing
+    QImage work = ReadPicture(QStringLiteral(":/") + DigitPictureName(digit, fore), "BMP");
     if (work.isNull()) {   // no picture: an unlit digit
         work = QImage(r.size(), QImage::Format_RGB32);
         work.fill(ToQRgb(back));

@@ -2,8 +2,10 @@
 #include "Pictures.h"
 
 #include <QBitmap>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace quillmoor {
@@ -19,11 +21,28 @@ QPoint hotSpotOf(const QByteArray &file) {
 
 }  // namespace
 
+// Told the format and kept from guessing, the reader uses the built-in BMP and PNG
+// readers; left to guess, it would first load every image-format plugin there is.
+QImage ReadPicture(QIODevice *device, const char *format) {
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage ReadPicture(const QString &path, const char *format) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ReadPicture(&file, format);
+}
+
 QCursor LoadCursor(const QString &name) {
     QFile f(":/" + name);
     if (!f.open(QIODevice::ReadOnly)) return QCursor(Qt::ArrowCursor);
     const QByteArray file = f.readAll();
-    const QImage img = QImage::fromData(file, "CUR").convertToFormat(QImage::Format_ARGB32);
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage img = ReadPicture(&buffer, "CUR").convertToFormat(QImage::Format_ARGB32);
     if (img.isNull()) return QCursor(Qt::ArrowCursor);
     // Bitmap bit 1 is black, mask bit 1 is opaque.
     QImage bits(img.size(), QImage::Format_MonoLSB), mask(img.size(), QImage::Format_MonoLSB);
@@ -44,7 +63,7 @@ QCursor LoadCursor(const QString &name) {
 }
 
 QPixmap LoadGlyph(const QString &name) {
-    QImage img(":/" + name, "BMP");   // named: no probing of the image-format plugins
+    QImage img = ReadPicture(":/" + name, "BMP");
     if (img.isNull()) return {};
     // Every glyph is drawn on fuchsia, which none of them uses for itself. (Not the
     // bottom-left pixel: the player icon's figure reaches that corner.)
@@ -57,15 +76,14 @@ QPixmap LoadGlyph(const QString &name) {
 }
 
 // Read as PNG by name: QIcon::addFile on these suffix-less names would first ask the MIME
-// database and then load every image-format plugin to find out what they are, the
-// largest part of the program's start before its first window.
+// database and then load every image-format plugin to find out what they are.
 QIcon LoadAppIcon() {
     QIcon icon;
     // Up to 64 pixels: what title bars and window lists show. Qt hands every size to the
     // X server twice per window, and the 128 and 256 pictures alone would be some 300 KB
     // a window, sent before the player dialog appears. Launchers and docks take the
     // installed hicolor icons, which come in every size.
-    for (int n : WindowIconSizes) icon.addPixmap(QPixmap(QString(":/APPICON%1").arg(n), "PNG"));
+    for (int n : WindowIconSizes) icon.addPixmap(QPixmap::fromImage(ReadPicture(QString(":/APPICON%1").arg(n), "PNG")));
     return icon;
 }
 

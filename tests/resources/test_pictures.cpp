@@ -313,6 +313,25 @@ TEST(Glyphs, ShiftArrowsAreMirrorImagesAndAMissingNameIsNull) {
     EXPECT_TRUE(quillmoor::LoadGlyph("NOSUCHGLYPH").isNull());
 }
 
+// Told its format, a picture is read by Qt's own reader for it and by nothing else: no
+// image-format plugin is loaded (the cursor's reader is one), and a picture that is
+// not of the format given reads as nothing.
+TEST(ReadPicture, UsesTheBuiltInReaderOfTheFormatGivenOnly) {
+    const auto pluginLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    if (pluginLoaded()) GTEST_SKIP() << "an earlier test in this process loaded one";
+    EXPECT_EQ(quillmoor::ReadPicture(":/SPADE1", "BMP").size(), QSize(71, 95));
+    EXPECT_EQ(quillmoor::ReadPicture(":/APPICON16", "PNG").size(), QSize(16, 16));
+    EXPECT_FALSE(quillmoor::LoadGlyph("BTN_OK").isNull());
+    EXPECT_FALSE(quillmoor::LoadAppIcon().isNull());
+    EXPECT_TRUE(quillmoor::ReadPicture(":/SPADE1", "PNG").isNull());
+    EXPECT_TRUE(quillmoor::ReadPicture(":/APPICON16", "BMP").isNull());
+    EXPECT_TRUE(quillmoor::ReadPicture(":/NOSUCHPICTURE", "BMP").isNull());
+    EXPECT_FALSE(pluginLoaded());
+}
+
 TEST(AppIcon, ComesInEveryDesktopSize) {
     const QImage big(":/APPICON");
     EXPECT_EQ(big.size(), QSize(256, 256));
