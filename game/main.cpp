@@ -2,10 +2,16 @@
 // The program: the application, the main window and its start-up, the message loop.
 #include "ErrorReport.h"
 #include "Frmmain.h"
+#include "GameStyle.h"
 #include "Pictures.h"
+#include "StartUpWarm.h"
 
 int main(int argc, char **argv) {
+    // Fonts and sound devices get ready while the toolkit connects to the display.
+    quillmoor::TStartUpWarmer warm;
     quillmoor::QuillmoorApplication app(argc, argv);
+    warm.AwaitFonts();
+    QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
     QApplication::setWindowIcon(quillmoor::LoadAppIcon());
@@ -13,7 +19,9 @@ int main(int argc, char **argv) {
     app.setQuitOnLastWindowClosed(false);
     int rc = 0;
     {
-        quillmoor::Tfrm_Main frm_Main;
+        quillmoor::TMainServices services;
+        services.WaveOutDevices = [&warm] { return warm.WaveOutDevices(); };
+        quillmoor::Tfrm_Main frm_Main(std::move(services));
         frm_Main.FormCreate();
         // The start-up may already have ended the program (Exit in the player dialog, a
         // close during the first deal): then there is no message loop to run.

@@ -7,11 +7,14 @@ add_library(quillmoor_window STATIC
   Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainOptions.cpp FrmmainStart.cpp
   FrmDialogParts.h FrmDialogParts.cpp
   Frmabout.h Frmabout.cpp
-  Frmlose.h Frmlose.cpp)
+  Frmlose.h Frmlose.cpp
+  GameStyle.h GameStyle.cpp
+  StartUpWarm.h StartUpWarm.cpp)
 target_include_directories(quillmoor_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_window PUBLIC
   quillmoor_game quillmoor_controls quillmoor_players quillmoor_sound quillmoor_optionsdlg
   Qt6::Widgets)
+target_link_libraries(quillmoor_window PRIVATE PkgConfig::FONTCONFIG)
 foreach(lib quillmoor_resources quillmoor_help)
   if(TARGET ${lib})
     target_link_libraries(quillmoor_window PUBLIC ${lib})

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libasound2-dev libsndfile1-dev
+  libasound2-dev libsndfile1-dev libfontconfig-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils libx11-dev
   imagemagick

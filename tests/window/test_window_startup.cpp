@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the start-up spares itself: no image-format plugin is loaded to show the welcome
+// window, the player dialog and the first deal, and the sound devices are counted beside
+// the toolkit's own start with the same answer as counting them in line.
+#include "Frmplay.h"
+#include "GameStyle.h"
+#include "StartUpWarm.h"
+#include "WaveOut.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+
+namespace quillmoor::test {
+namespace {
+
+bool ImagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+class WindowStartUp : public WindowFixture {};
+
+TEST_F(WindowStartUp, ShowsItsWindowsAndDealsWithoutAnImagePlugin) {
+    if (ImagePluginLoaded()) GTEST_SKIP() << "an earlier test in this process loaded one";
+    QApplication::setStyle(new TGameStyle);
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_FALSE(ImagePluginLoaded());
+}
+
+// The menu bar's overflow button, should it ever show, has chevrons of the style's own.
+TEST_F(WindowStartUp, TheStyleDrawsTheOverflowChevrons) {
+    TGameStyle style;
+    for (auto sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QImage picture = style.standardIcon(sp).pixmap(16, 16).toImage();
+        ASSERT_EQ(picture.size(), QSize(16, 16));
+        int inked = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) inked += qAlpha(picture.pixel(x, y)) > 128;
+        EXPECT_GT(inked, 10) << sp;
+        EXPECT_LT(inked, 128) << sp;
+    }
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_DialogOkButton).isNull());   // the rest: the desktop's
+}
+
+TEST(StartUpWarmer, CountsTheSameDevicesAsTheProbeInLine) {
+    TStartUpWarmer warm;
+    warm.AwaitFonts();
+    EXPECT_EQ(warm.WaveOutDevices(), WaveOutDevices());
+}
+
+TEST(StartUpWarmer, MayEndUnasked) {
+    TStartUpWarmer warm;   // its threads are waited for, never left running
+}
+
+}  // namespace
+}  // namespace quillmoor::test
