@@ -79,6 +79,10 @@ public:
     TMainMenu Menu;
     QTimer *wonTimer = nullptr;
     QTimer *delayTimer = nullptr;
+    // The Options and game-over dialogs are made when first needed (empty until then)
+    // and kept to the end, like the others: neither is wanted for the start-up.
+    TfrmOptions &OptionsDialog();
+    Tfrm_lose &GameOverDialog();
     Tfrm_About *frm_About = nullptr;
     TfrmOptions *frmOptions = nullptr;
     Tfrm_Player *frm_Player = nullptr;

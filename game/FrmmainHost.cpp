@@ -19,15 +19,21 @@
 
 namespace quillmoor {
 
+Tfrm_lose &Tfrm_Main::GameOverDialog() {
+    if (!frm_lose) frm_lose = new Tfrm_lose(this);
+    return *frm_lose;
+}
+
 class Tfrm_Main::Host : public GameHost {
 public:
     explicit Host(Tfrm_Main &w) : w_(w) {}
     void ProcessMessages() override { QCoreApplication::processEvents(); }
     void PlaySoundEvent(int n) override { w_.sound_->PlaySoundEvent(std::uint8_t(n)); }
     void ShowGameOver(std::uint8_t startDrawCount, std::uint8_t cardsLeft) override {
-        w_.CentreOverMain(w_.frm_lose);
-        w_.frm_lose->SetFigures(startDrawCount, cardsLeft);
-        w_.ShowModal(w_.frm_lose);
+        Tfrm_lose &dialog = w_.GameOverDialog();
+        w_.CentreOverMain(&dialog);
+        dialog.SetFigures(startDrawCount, cardsLeft);
+        w_.ShowModal(&dialog);
     }
     void EnableWonTimer(bool on) override { setActive(w_.wonTimer, on); }
     void EnableDelayTimer(bool on) override { setActive(w_.delayTimer, on); }

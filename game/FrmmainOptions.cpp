@@ -30,10 +30,17 @@ std::unique_ptr<OptionsHost> Tfrm_Main::MakeOptionsHost() {
     return std::make_unique<OptionsSide>(*this);
 }
 
+TfrmOptions &Tfrm_Main::OptionsDialog() {
+    // Made after the wave-output test, which decides what its Sound page offers.
+    if (!frmOptions) frmOptions = new TfrmOptions(State(), *optionsHost_, *services_.Output, this);
+    return *frmOptions;
+}
+
 void Tfrm_Main::mnu_OptionsClick() {
-    if (rules_->Ended() || !frmOptions) return;
-    CentreOverMain(frmOptions);
-    ShowModal(frmOptions);
+    if (rules_->Ended()) return;
+    TfrmOptions &dialog = OptionsDialog();
+    CentreOverMain(&dialog);
+    ShowModal(&dialog);
 }
 
 }  // namespace quillmoor

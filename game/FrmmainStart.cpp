@@ -4,14 +4,12 @@
 
 #include "ErrorReport.h"
 #include "Frmabout.h"
-#include "Frmlose.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
-#include "frmoptn.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -40,8 +38,6 @@ void Tfrm_Main::FormCreate() {
 
     const int devices = services_.WaveOutDevices ? services_.WaveOutDevices() : WaveOutDevices();
     State().WavCapable = devices != 0;
-    // Kept for the whole run; its test playbacks go where the sound events go.
-    frmOptions = new TfrmOptions(State(), *optionsHost_, *services_.Output, this);
 
     // The player dialog works on the settings file; opening it reads nothing yet.
     const QString program = services_.ProgramPath.isEmpty()
@@ -50,7 +46,6 @@ void Tfrm_Main::FormCreate() {
     State().SettingsFileName = SettingsFileNameFor(program);
     settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
     frm_Player = new Tfrm_Player(State().PlayerName, *settingsFile_, this);
-    frm_lose = new Tfrm_lose(this);
 
     StartUp();
     if (ExitedAtStartUp()) {

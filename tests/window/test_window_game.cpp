@@ -172,7 +172,7 @@ TEST_P(WholeGameTest, PlayedThroughTheControls) {
     // (its first showing too, before its frame is known).
     QRect dialogAt;
     QString shownStart, shownLeft;
-    WhenReady([this] { return w->frm_lose->isVisible(); }, [&] {
+    WhenReady([this] { return w->frm_lose && w->frm_lose->isVisible(); }, [&] {
         dialogAt = w->frm_lose->frameGeometry();
         shownStart = w->frm_lose->lbl_drawbegin->text();
         shownLeft = w->frm_lose->lbl_cardsleft->text();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog over the real main window: opened from the menu bar, made once at
-// start-up after the wave-output test, and each kind of change showing behind it at once.
+// its first opening, and each kind of change showing behind it at once.
 #include "Carddeck.h"
 #include "Colors.h"
 #include "DigitalCounter.h"
@@ -28,7 +28,7 @@ protected:
     // Runs `act` on the dialog once it is up, then closes it with OK.
     void WhileOpen(std::function<void(TfrmOptions &)> act) {
         // As a player does, once it has the keyboard.
-        WhenReady([this] { return w->frmOptions->isVisible() && w->frmOptions->isActiveWindow(); },
+        WhenReady([this] { return w->frmOptions && w->frmOptions->isVisible() && w->frmOptions->isActiveWindow(); },
                   [this, act] {
                       act(*w->frmOptions);
                       w->frmOptions->btn_OK->click();
@@ -36,7 +36,7 @@ protected:
     }
     // The colour chooser answers `c` every time.
     void ChooserAnswers(TColor c) {
-        w->frmOptions->SetColorChooser(
+        w->OptionsDialog().SetColorChooser(
             [c](const QColor &, QWidget *) -> std::optional<QColor> { return ToQColor(c); });
     }
     static void ClickOn(QWidget *control) {
@@ -50,13 +50,13 @@ protected:
     }
 };
 
-// The command sits on the menu bar itself: a click there opens the one dialog, centred
-// over the window at its first tab; after OK the window has the keyboard again.
+// The command sits on the menu bar itself: a click there opens the one dialog, made at
+// this first opening and centred over the window at its first tab; after OK the window
+// has the keyboard again, and the next opening shows the same dialog.
 TEST_F(WindowOptions, MenuBarCommandOpensTheDialogOverTheWindow) {
     WriteSettings("Rowan");
     StartUp("Rowan");
-    TfrmOptions *made = w->frmOptions;
-    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(w->frmOptions, nullptr);   // not needed to start
     bool centred = false;
     int tab = -1;
     WhileOpen([&](TfrmOptions &dlg) {
@@ -68,6 +68,8 @@ TEST_F(WindowOptions, MenuBarCommandOpensTheDialogOverTheWindow) {
     });
     QMenuBar *bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w->Menu.mnu_Options).center());
+    TfrmOptions *made = w->frmOptions;
+    ASSERT_NE(made, nullptr);
     EXPECT_TRUE(centred);
     EXPECT_EQ(tab, 0);
     EXPECT_FALSE(made->isVisible());
@@ -80,9 +82,9 @@ TEST_F(WindowOptions, MenuBarCommandOpensTheDialogOverTheWindow) {
     EXPECT_EQ(w->findChildren<TfrmOptions *>().size(), 1);
 }
 
-// The dialog is made before the player is chosen, and after the wave-output test: the
-// Sound page offers "On" exactly when there is wave output.
-TEST_F(WindowOptions, MadeBeforeThePlayerAfterTheWaveOutputTest) {
+// Made after the wave-output test of the start-up: the Sound page offers "On" exactly
+// when there is wave output.
+TEST_F(WindowOptions, OffersSoundAsTheWaveOutputTestFound) {
     for (const int devices : {0, 1}) {
         SCOPED_TRACE(devices);
         TMainServices services;
@@ -90,15 +92,10 @@ TEST_F(WindowOptions, MadeBeforeThePlayerAfterTheWaveOutputTest) {
         services.Output = &output;
         services.WaveOutDevices = [devices] { return devices; };
         w = std::make_unique<Tfrm_Main>(services);
-        bool madeFirst = false, onOffered = false;
-        WhenReady([this] { return w->frm_Player && w->frm_Player->isVisible(); }, [&] {
-            madeFirst = w->frmOptions != nullptr;
-            onOffered = madeFirst && w->frmOptions->rad_On->isEnabled();
-            w->frm_Player->cmb_PlayerEdit->setText("Rowan");
-            w->frm_Player->btn_OK->click();
-        });
-        w->FormCreate();
-        EXPECT_TRUE(madeFirst);
+        StartUp("Rowan");
+        bool onOffered = false;
+        WhileOpen([&](TfrmOptions &dlg) { onOffered = dlg.rad_On->isEnabled(); });
+        w->Menu.mnu_Options->trigger();
         EXPECT_EQ(onOffered, devices != 0);
         w.reset();
     }
