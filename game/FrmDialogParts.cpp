@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmDialogParts.h"
 
+#include "Fonts.h"
 #include "Pictures.h"
 
 #include <QDialog>
@@ -11,18 +12,9 @@
 
 namespace quillmoor {
 
-QFont ArialPx(int px, bool bold) {
-    QFont f("Arial");
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+QFont ArialPx(int px, bool bold) { return PixelFont(QStringLiteral("Arial"), px, bold); }
 
-QFont SystemFont() {
-    QFont f("System");
-    f.setPixelSize(13);
-    return f;
-}
+QFont SystemFont() { return PixelFont(QStringLiteral("System"), 13); }
 
 QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const QFont &font) {
     auto *l = new QLabel(text, parent);

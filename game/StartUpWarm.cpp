@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartUpWarm.h"
 
+#include "Fonts.h"
 #include "WaveOut.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <system_error>
 
@@ -24,7 +23,7 @@ auto Beside(F f) {
 // fontconfig loads its configuration once per process and keeps it; the toolkit's own
 // FcInit then finds it done. Its initialisation is safe on any thread.
 TStartUpWarmer::TStartUpWarmer()
-    : fonts_(Beside([] { FcInit(); })), devices_(Beside([] { return quillmoor::WaveOutDevices(); })) {}
+    : fonts_(Beside([] { WarmFormFamilies(); })), devices_(Beside([] { return quillmoor::WaveOutDevices(); })) {}
 
 TStartUpWarmer::~TStartUpWarmer() {
     fonts_.wait();

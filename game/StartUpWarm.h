@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up work that needs no window and can run beside the toolkit's own start: reading
-// fontconfig's configuration and font cache, which the first text measurement would
-// otherwise wait for, and counting the wave-output devices. Each runs on a thread of its
+// fontconfig's configuration and font cache and looking up the forms' font families,
+// which the first text measurement would otherwise wait for, and counting the
+// wave-output devices. Each runs on a thread of its
 // own (or, should no thread be had, at the moment its result is asked for).
 #pragma once
 

@@ -14,7 +14,6 @@ target_include_directories(quillmoor_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_window PUBLIC
   quillmoor_game quillmoor_controls quillmoor_players quillmoor_sound quillmoor_optionsdlg
   Qt6::Widgets)
-target_link_libraries(quillmoor_window PRIVATE PkgConfig::FONTCONFIG)
 foreach(lib quillmoor_resources quillmoor_help)
   if(TARGET ${lib})
     target_link_libraries(quillmoor_window PUBLIC ${lib})

@@ -2,6 +2,7 @@
 // The options dialog: creation, showing, the tabs, the Options tab and Help.
 #include "frmoptn.h"
 
+#include "Fonts.h"
 #include "FormTags.h"
 #include "HelpViewer.h"
 #include "OptionsLayout.h"
@@ -61,9 +62,7 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Quillmoor Options"));
     setFixedSize(L::ClientWidth, L::ClientHeight);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(L::FontPixels);
-    setFont(font);
+    setFont(PixelFont(QStringLiteral("Arial"), L::FontPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);

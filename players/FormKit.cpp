@@ -9,12 +9,6 @@
 
 namespace quillmoor {
 
-QFont PixelFont(const QString &family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *picture,
                            const Place &place) {
     auto *button = new QPushButton(caption, parent);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the players' dialogs share: places from the layout tables, pixel-sized fonts,
-// picture buttons and the dialog frame without close box or system menu.
+// What the players' dialogs share: places from the layout tables, picture buttons and
+// the dialog frame without close box or system menu (their fonts: Fonts.h).
 #pragma once
+
+#include "Fonts.h"
 
 #include <QFont>
 #include <QRect>
@@ -17,8 +19,6 @@ struct Place {
     int left, top, width, height;
     QRect Rect() const { return {left, top, width, height}; }
 };
-
-QFont PixelFont(const QString &family, int pixels);
 
 // A push button with a picture left of its caption ("&" marks the access key); Qt draws
 // the greyed form of the picture when the button is disabled. A missing picture leaves

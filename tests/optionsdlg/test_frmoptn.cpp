@@ -2,6 +2,7 @@
 // The options dialog's first three tabs, its buttons and its showing.
 #include "Carddeck.h"
 #include "Fakes.h"
+#include "Fonts.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "frmoptn.h"
@@ -93,7 +94,7 @@ void TestFrmOptions::formLooksAsLaidOut() {
     Fixture f;
     QCOMPARE(f.dlg->windowTitle(), QStringLiteral("Quillmoor Options"));
     QCOMPARE(f.dlg->size(), QSize(529, 319));
-    QCOMPARE(f.dlg->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(f.dlg->font().family(), FormFamily(QStringLiteral("Arial")));
     QCOMPARE(f.dlg->font().pixelSize(), 13);
     QVERIFY(!(f.dlg->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(f.dlg->windowFlags() & Qt::WindowSystemMenuHint));
