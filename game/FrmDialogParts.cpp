@@ -2,6 +2,7 @@
 #include "FrmDialogParts.h"
 
 #include "Fonts.h"
+#include "FormKit.h"
 #include "Pictures.h"
 
 #include <QDialog>
@@ -45,10 +46,8 @@ QPushButton *MakeOkButton(QDialog *dlg, const QRect &r) {
 
 // A dialog border with a caption and no title-bar buttons, of a fixed client size.
 void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption) {
-    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dlg->setFixedSize(width, height);
+    MakeFixedDialog(dlg, Place{0, 0, width, height}, QStringLiteral("System"), 13);
     dlg->setWindowTitle(caption);
-    dlg->setFont(SystemFont());
 }
 
 }  // namespace quillmoor

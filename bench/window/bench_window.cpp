@@ -27,7 +27,7 @@ namespace {
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return v.empty() ? -1 : v[v.size() / 2];   // -1: nothing was measured
 }
 
 void verdict(const char *what, double ours, double bare, double target, const char *unit) {
@@ -90,9 +90,8 @@ void startUpFigures(const Programs &p) {
                                       {{p.bare}, "Bare Dialog", {}},
                                       {{p.bare, "--textless"}, "Bare Dialog", {}}};
         startUpRounds(all, env);
-        const double ours = all[0].ms.empty() ? -1 : median(all[0].ms);
-        const double bare = all[1].ms.empty() ? -1 : median(all[1].ms);
-        const double textless = all[2].ms.empty() ? -1 : median(all[2].ms);
+        const double ours = median(all[0].ms), bare = median(all[1].ms),
+                     textless = median(all[2].ms);
         verdict(label, ours, bare, 1.3, "ms");
         // The same with a dialog that loads no font before it shows, for comparison.
         std::printf("%-34s ours %8.1f ms  bare textless dialog %8.1f ms  ratio %.2f\n", "",
