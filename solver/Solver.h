@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Can this position be won? A search over the game's own moves that needs no window: the
+// known-order solver (it reads the draw pile's order), the fair hint (it sees only what
+// the player sees) and the odds. Every entry point is safe to call from a worker thread
+// on a copy of the state, takes its time budget as an argument and returns at once once
+// `cancel` is set.
+#pragma once
+
+#include "GameState.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillmoor::solver {
+
+// One of the player's own actions, as the window's controls number them.
+enum class Verb : std::uint8_t {
+    Draw,         // click the draw pile
+    ShiftLeft,    // btn_Shiftleft
+    ShiftRight,   // btn_Shiftright
+    Table,        // the top card of table pile `index` (1..13)
+    Play,         // the card in play-pile slot `index` (1..16)
+    Stack,        // choose stack `index` (1..8) for the raised card
+};
+
+struct Action {
+    Verb verb = Verb::Draw;
+    int index = 0;   // 0 for Draw and the shifts
+    bool operator==(const Action &) const = default;
+};
+
+// "draw", "shift_left", "shift_right", "table P", "play K", "stack S".
+std::string ToText(const Action &action);
+// The reverse; false for anything else.
+bool FromText(std::string_view text, Action &action);
+
+struct Budget {
+    double seconds = 1.0;
+    std::size_t memoryBytes = std::size_t(256) << 20;
+};
+
+enum class Verdict : std::uint8_t {
+    Won,       // `line` wins from the position
+    Lost,      // proved: no line wins
+    Unknown,   // the budget ran out or the search was cancelled
+    Invalid,   // the position is not one a game can reach; `error` says why
+};
+
+struct Result {
+    Verdict verdict = Verdict::Unknown;
+    std::vector<Action> line;        // Won: every action from the position to the win
+    int fewestCardsLeft = 104;       // the fewest cards off the stacks of any position searched
+    std::uint64_t positions = 0;     // positions searched
+    std::string error;               // Invalid only
+};
+
+// Empty when the state is one a game can reach; otherwise a sentence saying what is wrong
+// (a card code three times, a count out of range, a need no stack can have ...).
+std::string CheckPosition(const GameState &position);
+
+// Known-order search from the position, with its options (Level, DrawTop) as they stand.
+Result Solve(const GameState &position, const Budget &budget,
+             const std::atomic<bool> *cancel = nullptr);
+
+// What the player has seen beyond the table: after a draw and its Undo, the next card.
+struct Seen {
+    bool nextDrawKnown = false;
+};
+
+// A fair hint: uses the table piles, the play-pile row, the stacks and the cards (not the
+// order) of the draw pile, plus the next card when `seen` says so; the draw pile's real
+// order beyond that never changes the answer. `found` is false when no action is left.
+struct Hint {
+    bool found = false;
+    Action action;
+    int samples = 0;   // orders of the unseen cards tried
+    int wins = 0;      // of them, how many the search won
+};
+Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, double seconds,
+              const std::atomic<bool> *cancel = nullptr);
+
+// The chance of a win with fair play from the position under the given options, from
+// sampled orders of the unseen cards. A band is an estimate, never a proof: None means no
+// sample was won, Certain that every one was.
+enum class Band : std::uint8_t { None, Poor, Fair, Good, Certain };
+struct Odds {
+    int samples = 0;
+    int won = 0;
+    Band band = Band::Poor;
+};
+Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop, const Seen &seen,
+                  std::uint64_t seed, double seconds, const std::atomic<bool> *cancel = nullptr);
+
+}  // namespace quillmoor::solver
