@@ -12,18 +12,18 @@ namespace quillmoor {
 namespace {
 
 constexpr struct {
-    Place form{0, 0, 350, 196};
-    Place lbl_Deal{10, 8, 330, 18};
+    Place form{0, 0, 390, 196};
+    Place lbl_Deal{10, 8, 370, 18};
     int headTop = 32;
     int rowTop = 52;      // the first row; each next one rowStep lower
     int rowStep = 20;
-    int settingLeft = 10, settingWidth = 190;
-    int bandLeft = 205, bandWidth = 70;
-    int samplesLeft = 280, samplesWidth = 60;
+    int settingLeft = 10, settingWidth = 220;
+    int bandLeft = 235, bandWidth = 75;
+    int samplesLeft = 315, samplesWidth = 65;
     int rowHeight = 18;
-    Place lbl_Status{10, 134, 330, 18};
+    Place lbl_Status{10, 134, 370, 18};
     Place btn_Again{10, 158, 100, 30};
-    Place btn_Close{270, 158, 70, 30};
+    Place btn_Close{310, 158, 70, 30};
 } Layout;
 
 QLabel *Cell(QWidget *parent, int left, int top, int width, const QString &text, bool bold = false) {
