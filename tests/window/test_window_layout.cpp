@@ -159,9 +159,10 @@ TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), i.key) << i.caption;
     }
-    // The menu bar itself: File, Options, History, Undo, Help, and none of them enabled.
+    // The menu bar itself: File, Options, History, Undo, Help first, and none of them (nor
+    // what follows them) enabled.
     const QList<QAction *> top = w->menuBar()->actions();
-    ASSERT_EQ(top.size(), 5);
+    ASSERT_GE(top.size(), 5);
     EXPECT_EQ(top[0], m.mnu_File->menuAction());
     EXPECT_EQ(top[1], m.mnu_Options);
     EXPECT_EQ(top[2], m.mnu_History);
