@@ -43,12 +43,7 @@ QString SettingName(int row) {
 }  // namespace
 
 Tfrm_Odds::Tfrm_Odds(QWidget *parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(Layout.form.width, Layout.form.height);
-    setFont(SystemFont());
-    setWindowTitle(tr("Odds"));
-    setModal(false);
+    MakeModelessWindow(this, Layout.form.width, Layout.form.height, tr("Odds"));
     lbl_Deal = Cell(this, Layout.lbl_Deal.left, Layout.lbl_Deal.top, Layout.lbl_Deal.width, {});
     lbl_Deal->setAccessibleName(tr("Deal number"));
     Cell(this, Layout.settingLeft, Layout.headTop, Layout.settingWidth, tr("Setting"), true);
@@ -75,9 +70,7 @@ Tfrm_Odds::Tfrm_Odds(QWidget *parent) : QDialog(parent) {
     connect(btn_Close, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void Tfrm_Odds::ShowDeal(std::uint32_t number) {
-    lbl_Deal->setText(number == 0 ? tr("Deal: the unshuffled order") : tr("Deal %1").arg(number));
-}
+void Tfrm_Odds::ShowDeal(std::uint32_t number) { lbl_Deal->setText(DealCaption(number)); }
 
 // The player's own setting is the bold row.
 void Tfrm_Odds::ShowWorking(std::uint8_t level, bool drawTop) {

@@ -45,12 +45,7 @@ QPushButton *Button(QWidget *parent, const QString &caption, const Place &place,
 }  // namespace
 
 Tfrm_Solve::Tfrm_Solve(QWidget *parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(Layout.form.width, Layout.form.height);
-    setFont(SystemFont());
-    setWindowTitle(tr("Can This Deal Be Won?"));
-    setModal(false);
+    MakeModelessWindow(this, Layout.form.width, Layout.form.height, tr("Can This Deal Be Won?"));
     lbl_Deal = Text(this, Layout.lbl_Deal, SystemFont(), tr("Deal number"));
     lbl_Answer = Text(this, Layout.lbl_Answer, ArialPx(14, true), tr("Answer"));
     lbl_Move = Text(this, Layout.lbl_Move, SystemFont(), tr("Next move"));
@@ -68,11 +63,7 @@ Tfrm_Solve::Tfrm_Solve(QWidget *parent) : QDialog(parent) {
     btn_Next->hide();
 }
 
-// Deal 0 is the unshuffled order, which has no number to share.
-void Tfrm_Solve::ShowDeal(std::uint32_t number) {
-    lbl_Deal->setText(number == 0 ? tr("Deal: the unshuffled order")
-                                  : tr("Deal %1").arg(number));
-}
+void Tfrm_Solve::ShowDeal(std::uint32_t number) { lbl_Deal->setText(DealCaption(number)); }
 
 void Tfrm_Solve::ShowSearching() {
     clock_.start();
