@@ -109,8 +109,16 @@ TEST_F(WindowSolve, HintMarksTheControlOfItsMoveUntilTheNextAction) {
     EXPECT_EQ(Mark()->Target(), InClient(w->Ctl.card_Drawpile));
     EXPECT_EQ(Mark()->Tag(), "Hint");
     EXPECT_EQ(Mark()->accessibleDescription(), "draw a card");
+    // Drawn in orange just outside the card; the card itself is left as it is.
+    auto colourAt = [this](QPoint at) { return w->centralWidget()->grab().toImage().pixelColor(at); };
+    const QRect pile = Mark()->Target();
+    const QPoint frame(pile.left() - 2, pile.center().y());
+    const QColor inside = colourAt(pile.center());
+    EXPECT_EQ(colourAt(frame), QColor(0xFF, 0x80, 0x00));
     DrawCard();
     EXPECT_FALSE(Mark()->Marking());
+    EXPECT_NE(colourAt(frame), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(colourAt(pile.center()), inside);
     const GameState &s = w->State();
     ASSERT_GE(s.PlayCount, 2);
 
