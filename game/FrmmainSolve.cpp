@@ -270,7 +270,9 @@ void TSolveCommands::SolveDone(const solver::Result &result, double seconds) {
         } else if (line_.empty()) {
             frm_Solve->ShowAnswer(tr("Yes: the game is won."), false);
         } else {
-            frm_Solve->ShowAnswer(tr("Yes: this position can be won, in %1 moves.").arg(line_.size()),
+            frm_Solve->ShowAnswer(line_.size() == 1
+                                      ? tr("Yes: this position can be won, in 1 move.")
+                                      : tr("Yes: this position can be won, in %1 moves.").arg(line_.size()),
                                   true);
         }
         break;
