@@ -172,17 +172,17 @@ QString TSolveCommands::MoveText(const solver::Action &action, const GameState &
     const int i = action.index;
     switch (action.verb) {
     case solver::Verb::Draw: return tr("draw a card");
-    case solver::Verb::ShiftLeft: return tr("press the left Shift button");
-    case solver::Verb::ShiftRight: return tr("press the right Shift button");
+    case solver::Verb::ShiftLeft: return tr("the left Shift button");
+    case solver::Verb::ShiftRight: return tr("the right Shift button");
     case solver::Verb::Table:
         if (i < 1 || i > TablePiles || s.TableCount[i] == 0) break;
-        return tr("play the %1 from table pile %2").arg(CardName(s.TablePile[i][s.TableCount[i]])).arg(i);
+        return tr("play the %1 from pile %2").arg(CardName(s.TablePile[i][s.TableCount[i]])).arg(i);
     case solver::Verb::Play:
         if (i < 1 || i > s.PlayCount) break;
         return tr("play the %1 from the row").arg(CardName(s.PlayPile[i]));
     case solver::Verb::Stack:
         if (i < 1 || i > Stacks) break;
-        return tr("put the card on %1").arg(StackName(s, i));
+        return tr("put it on %1").arg(StackName(s, i));
     }
     return QString::fromStdString(solver::ToText(action));
 }

@@ -13,22 +13,23 @@ namespace quillmoor {
 namespace {
 
 constexpr struct {
-    Place form{0, 0, 350, 136};
-    Place lbl_Deal{10, 8, 330, 18};
-    Place lbl_Answer{10, 30, 330, 36};
-    Place lbl_Move{10, 68, 330, 18};
+    Place form{0, 0, 400, 136};
+    Place lbl_Deal{10, 8, 380, 18};
+    Place lbl_Answer{10, 30, 380, 36};   // two lines for a long one
+    Place lbl_Move{10, 70, 380, 18};
     Place btn_Stop{10, 96, 100, 30};   // Stop while searching, Next Move after a "Yes"
     Place btn_Again{116, 96, 110, 30};
-    Place btn_Close{270, 96, 70, 30};
+    Place btn_Close{320, 96, 70, 30};
 } Layout;
 
 constexpr int TickMs = 250;
 
-QLabel *Text(QWidget *parent, const Place &place, const QFont &font, const QString &name) {
+QLabel *Text(QWidget *parent, const Place &place, const QFont &font, const QString &name,
+            bool wrap = false) {
     auto *l = new QLabel(parent);
     l->setGeometry(place.Rect());
     l->setFont(font);
-    l->setWordWrap(true);
+    l->setWordWrap(wrap);
     l->setAccessibleName(name);
     return l;
 }
@@ -47,7 +48,7 @@ QPushButton *Button(QWidget *parent, const QString &caption, const Place &place,
 Tfrm_Solve::Tfrm_Solve(QWidget *parent) : QDialog(parent) {
     MakeModelessWindow(this, Layout.form.width, Layout.form.height, tr("Can This Deal Be Won?"));
     lbl_Deal = Text(this, Layout.lbl_Deal, SystemFont(), tr("Deal number"));
-    lbl_Answer = Text(this, Layout.lbl_Answer, ArialPx(14, true), tr("Answer"));
+    lbl_Answer = Text(this, Layout.lbl_Answer, ArialPx(14, true), tr("Answer"), true);
     lbl_Move = Text(this, Layout.lbl_Move, SystemFont(), tr("Next move"));
     btn_Stop = Button(this, tr("&Stop"), Layout.btn_Stop, tr("Stop the search"));
     btn_Next = Button(this, tr("&Next Move"), Layout.btn_Stop, tr("Show the next move"));
