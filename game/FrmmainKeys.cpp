@@ -8,7 +8,9 @@
 #include "Label3d.h"
 #include "PlaceNames.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace quillmoor {
@@ -62,6 +64,9 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
                                  k == Qt::Key_Down || k == Qt::Key_Tab || k == Qt::Key_Space ||
                                  k == Qt::Key_Return || k == Qt::Key_Enter ||
                                  k == Qt::Key_Escape));
+    const bool undoKey = (plain && k == Qt::Key_Backspace) ||
+                         (mods == Qt::ControlModifier && k == Qt::Key_Z);
+    if (undoKey) return Undo();
     if (!ours) return false;
     if (key.isAutoRepeat() && (peekKey || k == Qt::Key_Space || k == Qt::Key_Return ||
                                k == Qt::Key_Enter))
@@ -83,6 +88,13 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
     case Qt::Key_Escape: ShowMark(); break;
     default: Activate(); break;
     }
+    return true;
+}
+
+// The menu's own command, and only while the menu offers it, as its shortcut would.
+bool TKeyboardPlay::Undo() {
+    QAction *undo = w_.Menu.mnu_Undo;
+    if (undo->isEnabled() && w_.menuBar()->isEnabled()) undo->trigger();
     return true;
 }
 

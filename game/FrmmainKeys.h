@@ -2,7 +2,7 @@
 // Keyboard play in the main window. The arrows move the focus over the places a player
 // clicks, Tab and Shift+Tab from area to area; Space and Return do what a left click
 // there does, P (or the Menu key) starts and ends a peek at the focused table pile, as
-// holding the right button does, and Escape ends a peek. Every action calls the very
+// holding the right button does, and Escape ends a peek; Ctrl+Z and Backspace are Undo. Every action calls the very
 // handler the click calls. The focus mark shows from the first of these keys on; until
 // then the window looks as it always has.
 #pragma once
@@ -40,6 +40,7 @@ protected:
 
 private:
     bool KeyPress(const QKeyEvent &key);
+    bool Undo();
     void Move(FocusDirection d);
     void NextArea(bool back);
     void Activate();

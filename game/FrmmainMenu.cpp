@@ -28,10 +28,6 @@ void TMainMenu::Build(QMenuBar *bar) {
     mnu_Options = bar->addAction(QMenuBar::tr("&Options"));
     mnu_History = bar->addAction(QMenuBar::tr("H&istory"));
     mnu_Undo = bar->addAction(QMenuBar::tr("&Undo"));
-    // Keys of their own for the keyboard player; like every shortcut they act only
-    // while Undo is enabled.
-    mnu_Undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Backspace)});
-    mnu_Undo->setShortcutContext(Qt::WindowShortcut);
     mnu_Help = bar->addMenu(QMenuBar::tr("&Help"));
     mnu_Instruction = item(mnu_Help, QMenuBar::tr("&Instructions"));
     mnu_Help->addSeparator();   // N2
