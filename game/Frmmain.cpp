@@ -11,6 +11,7 @@
 #include "FrmDialogParts.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
+#include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
 #include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
@@ -83,7 +84,9 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     delayTimer->setInterval(layout::DelayInterval);
     delayTimer->setTimerType(Qt::PreciseTimer);   // a pause is never cut short
     BindHandlers();
+    NameControls();
     MirrorAll();
+    keys_ = new TKeyboardPlay(*this);
 }
 
 Tfrm_Main::~Tfrm_Main() {

@@ -6,6 +6,7 @@
 #include "Carddeck.h"
 #include "DigitalCounter.h"
 #include "Frmlose.h"
+#include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
 #include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
@@ -72,6 +73,12 @@ void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect 
 
 void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
     solve_->GameChanged();
+    MirrorPlace(place, index, repaintNow);
+    NamePlace(place, index);
+    if (keys_) keys_->GameChanged();
+}
+
+void Tfrm_Main::MirrorPlace(Place place, int index, bool repaintNow) {
     const GameView &v = rules_->View();
     switch (place) {
     case Place::Table:

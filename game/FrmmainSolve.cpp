@@ -9,6 +9,7 @@
 #include "GameRules.h"
 #include "HintMark.h"
 #include "Label3d.h"
+#include "PlaceNames.h"
 #include "SolverEngine.h"
 
 #include <QGuiApplication>
@@ -23,23 +24,6 @@ namespace {
 
 constexpr int Gap = 8;             // between the game and a window beside it
 constexpr int OddsBelow = 190;     // the odds window sits this far below the solver's
-
-QString CardName(TCardNum code) {
-    static const char *const ranks[] = {"ace", "2", "3", "4", "5", "6", "7",
-                                        "8", "9", "10", "jack", "queen", "king"};
-    static const char *const suits[] = {"spades", "hearts", "diamonds", "clubs"};
-    if (code < 1 || code > 52) return QObject::tr("card");
-    return QObject::tr("%1 of %2").arg(QLatin1String(ranks[RankOf(code) - 1]),
-                                       QLatin1String(suits[(code - 1) / 13]));
-}
-
-QString StackName(const GameState &s, int stack) {
-    static const char *const suits[] = {"spades", "hearts", "diamonds", "clubs"};
-    const TCardNum first = s.StackStart[stack];
-    return QObject::tr("the %1 %2 stack")
-        .arg(QLatin1String(suits[(first - 1) / 13]),
-             stack <= 4 ? QObject::tr("Kings") : QObject::tr("Aces"));
-}
 
 }  // namespace
 
@@ -182,7 +166,7 @@ QString TSolveCommands::MoveText(const solver::Action &action, const GameState &
         return tr("play the %1 from the row").arg(CardName(s.PlayPile[i]));
     case solver::Verb::Stack:
         if (i < 1 || i > Stacks) break;
-        return tr("put it on %1").arg(StackName(s, i));
+        return tr("put it on %1").arg(StackTitle(i));
     }
     return QString::fromStdString(solver::ToText(action));
 }

@@ -84,7 +84,7 @@ private slots:
         dlg.ShowAnswer(QStringLiteral("Yes: this position can be won, in 188 moves."), true);
         dlg.ShowNextMove(188, 188, QStringLiteral("play the queen of diamonds from pile 12"));
         ExpectWhole(dlg);
-        dlg.ShowNextMove(188, 188, QStringLiteral("put it on the diamonds Kings stack"));
+        dlg.ShowNextMove(188, 188, QStringLiteral("put it on Kings stack 4"));
         ExpectWhole(dlg);
         dlg.ShowAnswer(QStringLiteral("Stopped: no win found in 59 s."), false);
         ExpectWhole(dlg);
