@@ -8,6 +8,7 @@
 #include "Frmplay.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
+#include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
 
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace quillmoor {
@@ -43,8 +45,15 @@ void Tfrm_Main::FormCreate() {
     const QString program = services_.ProgramPath.isEmpty()
                                 ? QCoreApplication::applicationFilePath()
                                 : services_.ProgramPath;
-    State().SettingsFileName = SettingsFileNameFor(program);
+    const SettingsPlace place = ChooseSettingsPlace(program);
+    State().SettingsFileName = place.fileName;
     settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
+    if (!place.writable) {
+        // Told once, before the player is asked for a name; every later write then stays
+        // in memory and succeeds.
+        settingsFile_->KeepInMemory();
+        QMessageBox::warning(frm_About, ApplicationTitle(), NothingKeptMessage(place.tried));
+    }
     frm_Player = new Tfrm_Player(State().PlayerName, *settingsFile_, this);
 
     StartUp();

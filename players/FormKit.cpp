@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormKit.h"
 
+#include "DialogColors.h"
 #include "Pictures.h"
 
 #include <QDialog>
@@ -25,6 +26,7 @@ void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFami
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setFixedSize(form.width, form.height);
     dialog->setFont(PixelFont(fontFamily, pixels));
+    UseDialogColors(*dialog);
 }
 
 }  // namespace quillmoor
