@@ -16,6 +16,22 @@ using namespace quillmoor::test;
 
 namespace {
 
+// One action as the window's controls make it; a stack is clicked on its card, or on its
+// label while the card is hidden.
+void Click(GameRules &r, const Action &a) {
+    switch (a.verb) {
+    case Verb::Draw: r.card_DrawpileMouseDown(MouseButton::Left); break;
+    case Verb::ShiftLeft: r.btn_ShiftleftClick(); break;
+    case Verb::ShiftRight: r.btn_ShiftrightClick(); break;
+    case Verb::Table: r.TableMouseDown(a.index, MouseButton::Left); break;
+    case Verb::Play: r.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
+    case Verb::Stack:
+        if (r.View().Stack[a.index].Visible) r.CardStackClick(a.index);
+        else r.LabelStackClick(a.index);
+        break;
+    }
+}
+
 // The line through a GameRules of the test's own, as the window would click it.
 bool ReplayWins(const GameState &start, bool shiftVisible, const std::vector<Action> &line) {
     QuietHost host;
@@ -24,14 +40,7 @@ bool ReplayWins(const GameState &start, bool shiftVisible, const std::vector<Act
     r.SetPosition(start, shiftVisible);
     for (const Action &a : line) {
         if (r.CardsLeft == 0) return false;   // a line goes on after the win
-        switch (a.verb) {
-        case Verb::Draw: r.card_DrawpileMouseDown(MouseButton::Left); break;
-        case Verb::ShiftLeft: r.btn_ShiftleftClick(); break;
-        case Verb::ShiftRight: r.btn_ShiftrightClick(); break;
-        case Verb::Table: r.TableMouseDown(a.index, MouseButton::Left); break;
-        case Verb::Play: r.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
-        case Verb::Stack: r.CardStackClick(a.index); r.LabelStackClick(a.index); break;
-        }
+        Click(r, a);
     }
     return r.CardsLeft == 0;
 }
@@ -110,15 +119,7 @@ TEST(SolverExact, SolvesFromTheMiddleOfAGame) {
     ASSERT_EQ(whole.verdict, Verdict::Won);
     // Play the first third of the line, then ask again from there.
     for (std::size_t i = 0; i < whole.line.size() / 3; ++i) {
-        const Action &a = whole.line[i];
-        switch (a.verb) {
-        case Verb::Draw: r.card_DrawpileMouseDown(MouseButton::Left); break;
-        case Verb::ShiftLeft: r.btn_ShiftleftClick(); break;
-        case Verb::ShiftRight: r.btn_ShiftrightClick(); break;
-        case Verb::Table: r.TableMouseDown(a.index, MouseButton::Left); break;
-        case Verb::Play: r.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
-        case Verb::Stack: r.LabelStackClick(a.index); break;
-        }
+        Click(r, whole.line[i]);
     }
     Seen seen;
     seen.shiftVisible = r.View().ShiftVisible;
@@ -232,16 +233,8 @@ TEST(SolverFair, HintsPlayAWholeGame) {
         const Hint h = FairHint(r, seen, std::uint64_t(moves), 0.02);
         if (!h.found) break;
         const std::string before = KeyOf(r);
-        const Action &a = h.action;
-        switch (a.verb) {
-        case Verb::Draw: r.card_DrawpileMouseDown(MouseButton::Left); break;
-        case Verb::ShiftLeft: r.btn_ShiftleftClick(); break;
-        case Verb::ShiftRight: r.btn_ShiftrightClick(); break;
-        case Verb::Table: r.TableMouseDown(a.index, MouseButton::Left); break;
-        case Verb::Play: r.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
-        case Verb::Stack: r.LabelStackClick(a.index); break;
-        }
-        ASSERT_NE(KeyOf(r), before) << "hint " << ToText(a) << " changed nothing";
+        Click(r, h.action);
+        ASSERT_NE(KeyOf(r), before) << "hint " << ToText(h.action) << " changed nothing";
     }
     EXPECT_TRUE(r.CardsLeft == 0 || (r.DrawCount == 0 && r.PlaysCount == 0));
     EXPECT_EQ(r.CardsLeft, 0);   // the unshuffled order is an easy win
