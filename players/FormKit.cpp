@@ -2,6 +2,7 @@
 #include "FormKit.h"
 
 #include "Pictures.h"
+#include "WindowFrame.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -22,7 +23,7 @@ QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *
 }
 
 void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFamily, int pixels) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MakeTitleOnlyFrame(dialog);
     dialog->setFixedSize(form.width, form.height);
     dialog->setFont(PixelFont(fontFamily, pixels));
 }
