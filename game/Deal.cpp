@@ -29,7 +29,7 @@ void GameRules::Shuffle() {
         return -1;
     };
     for (int n = 0; n < DeckSize; ++n) {
-        const int slot = nextFree(int(random_.Below(DeckSize)));
+        const int slot = nextFree(int(dealRandom_.Below(DeckSize)));
         taken[slot / 64] |= std::uint64_t(1) << (slot % 64);
         Deck[slot + 1] = TCardNum(n % 52 + 1);
     }
@@ -103,6 +103,7 @@ void GameRules::NewGame() {
     // reach would loop for ever: when the deal repeats itself (no fresh shuffle), the
     // first pass is accepted, since every further one would give the same deal; and a
     // minimum above the largest draw pile any deal leaves is ignored after one pass.
+    ChooseDealNumber();
     Dealing = true;
     while (int(MinDrawPile) > DrawCount) {
         for (int p = 1; p <= TablePiles; ++p) SetCard(view_.Table[p], Place::Table, p, 0, true, true);

@@ -8,6 +8,7 @@
 #include "Frmplay.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
+#include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
 #include "WindowFrame.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -47,8 +49,15 @@ void Tfrm_Main::FormCreate() {
     const QString program = services_.ProgramPath.isEmpty()
                                 ? QCoreApplication::applicationFilePath()
                                 : services_.ProgramPath;
-    State().SettingsFileName = SettingsFileNameFor(program);
+    const SettingsPlace place = ChooseSettingsPlace(program);
+    State().SettingsFileName = place.fileName;
     settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
+    if (!place.writable) {
+        // Told once, before the player is asked for a name; every later write then stays
+        // in memory and succeeds.
+        settingsFile_->KeepInMemory();
+        QMessageBox::warning(frm_About, ApplicationTitle(), NothingKeptMessage(place.tried));
+    }
     frm_Player = new Tfrm_Player(State().PlayerName, *settingsFile_, this);
 
     StartUp();

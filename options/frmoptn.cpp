@@ -2,6 +2,7 @@
 // The options dialog: creation, showing, the tabs, the Options tab and Help.
 #include "frmoptn.h"
 
+#include "DialogColors.h"
 #include "Fonts.h"
 #include "FormTags.h"
 #include "HelpViewer.h"
@@ -65,7 +66,7 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     setWindowTitle(QStringLiteral("Quillmoor Options"));
     setFixedSize(L::ClientWidth, L::ClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), L::FontPixels));
-    QPalette palette = this->palette();
+    QPalette palette = DialogPalette(this->palette());
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
 
@@ -76,6 +77,8 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     for (int i = 1; i <= 4; ++i) {
         TabSheet[i] = new QWidget;
         TabSheet[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+        // The page shows its own face, the colour its cards' corners take.
+        TabSheet[i]->setAutoFillBackground(true);
         PageControl1->addTab(TabSheet[i], QString::fromUtf8(L::TabCaptions[i - 1]));
     }
     BuildOptionsTab();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormKit.h"
 
+#include "DialogColors.h"
 #include "Pictures.h"
 #include "WindowFrame.h"
 
@@ -26,6 +27,7 @@ void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFami
     MakeTitleOnlyFrame(dialog);
     dialog->setFixedSize(form.width, form.height);
     dialog->setFont(PixelFont(fontFamily, pixels));
+    UseDialogColors(*dialog);
 }
 
 }  // namespace quillmoor

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
+#include "SettingsPlace.h"
 #include "WindowFrame.h"
 
 #include <QGuiApplication>
@@ -194,7 +195,19 @@ void Tfrm_Player::OfferWayOut() {
 }
 
 void Tfrm_Player::btn_OKClick() {
-    if (!ReportErrors([this] { AcceptPlayer(); })) OfferWayOut();
+    if (!ReportErrors([this] { AcceptOrPlayInMemory(); })) OfferWayOut();
+}
+
+// A settings file that cannot be written would keep the player here for ever: the player
+// is told once that nothing will be kept, and plays on with the file held in memory.
+void Tfrm_Player::AcceptOrPlayInMemory() {
+    try {
+        AcceptPlayer();
+    } catch (const ProfileError &refused) {
+        file_.KeepInMemory();
+        QMessageBox::warning(this, ApplicationTitle(), NothingKeptAfter(refused.Message()));
+        AcceptPlayer();   // PlayerName and the list are already the new ones
+    }
 }
 
 void Tfrm_Player::cmb_PlayerDblClick() { btn_OKClick(); }
