@@ -245,13 +245,9 @@ void TSolveCommands::SolveDone(const solver::Result &result, double seconds) {
     switch (result.verdict) {
     case solver::Verdict::Won:
         line_ = result.line;
-        linePositions_ = LinePositions(solveAsked_.position, line_);
-        if (linePositions_.Steps() != int(line_.size())) {
-            // Never offer a line the rules refuse: that would be a false "Yes".
-            verdict_ = solver::Verdict::Unknown;
-            line_.clear();
-            frm_Solve->ShowAnswer(tr("The search went wrong: no answer. Search again."), false);
-        } else if (line_.empty()) {
+        linePositions_ = LinePositions(solveAsked_.position,
+                                       solveAsked_.seen.shiftVisible.value_or(false), line_);
+        if (line_.empty()) {
             frm_Solve->ShowAnswer(tr("Yes: the game is won."), false);
         } else {
             frm_Solve->ShowAnswer(line_.size() == 1

@@ -19,12 +19,11 @@ bool SamePosition(const GameState &a, const GameState &b);
 class LinePositions {
 public:
     LinePositions() = default;
-    LinePositions(const GameState &start, const std::vector<solver::Action> &line);
+    // `shiftVisible`: whether the window offers the Shift panel at `start`.
+    LinePositions(const GameState &start, bool shiftVisible, const std::vector<solver::Action> &line);
 
     // How many of the line's actions lead to `now`; -1 when it is on no step of it.
     int Find(const GameState &now) const;
-    // The actions replayed; fewer than the line has only when the rules refused one.
-    int Steps() const { return int(positions_.size()) - 1; }
 
 private:
     std::vector<GameState> positions_;

@@ -430,3 +430,74 @@ TEST_F(WindowSolve, EveryNewControlHasAnAccessibleName) {
 
 }  // namespace
 }  // namespace quillmoor::test
+
+namespace quillmoor::test {
+namespace {
+
+// The same commands on the solver library itself, from positions small enough to settle.
+class WindowRealSolver : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        WriteSettings("Rowan");
+        StartUp("Rowan");
+    }
+    // Every card home but the spades that pile 1 holds, bottom first; the spades Kings
+    // stack needs the highest of them, the Aces one is complete.
+    void SpadesLeft(std::initializer_list<TCardNum> pile) {
+        GameState s = w->State();
+        s.DrawCount = 0;
+        s.DrawnCard = 0;
+        s.ActiveRank = 0;
+        s.PlayCount = 0;
+        s.TwoPlaces = false;
+        s.UndoKind = 0;
+        s.TableCount.fill(0);
+        for (auto &p : s.TablePile) p.fill(0);
+        for (TCardNum c : pile) s.TablePile[1][++s.TableCount[1]] = c;
+        s.StackNeed.fill(0);
+        s.StackNeed[3] = std::max(pile);
+        s.CardsLeft = std::uint8_t(pile.size());
+        w->Rules().SetPosition(s, false);
+    }
+    bool Answered() {
+        return QTest::qWaitFor([this] { return !w->Solve().Searching(); }, 20000) &&
+               (QCoreApplication::processEvents(), true);
+    }
+    Tfrm_Solve *Ask() {
+        w->SolveMenu.mnu_CanWin->trigger();
+        EXPECT_TRUE(Answered());
+        return w->Solve().frm_Solve;
+    }
+};
+
+TEST_F(WindowRealSolver, AWinIsFoundAndItsLineWinsTheGameInTheWindow) {
+    // The Kings stack needs the two first, and it lies under the ace: nothing can move.
+    SpadesLeft({2, 1});
+    Tfrm_Solve *dlg = Ask();
+    EXPECT_EQ(dlg->lbl_Answer->text(), "No: this position cannot be won.");
+
+    SpadesLeft({1, 2});   // the two on top, the ace beneath it
+    dlg = Ask();
+    ASSERT_EQ(dlg->lbl_Answer->text(), "Yes: this position can be won, in 2 moves.");
+    for (int step = 1; step <= 2; ++step) {
+        dlg->btn_Next->click();
+        EXPECT_EQ(dlg->lbl_Move->text(),
+                  QStringLiteral("Move %1 of 2: play the %2 of spades from pile 1").arg(step).arg(step == 1 ? "two" : "ace"));
+        ASSERT_EQ(w->Solve().Mark->Target(),
+                  QRect(w->Ctl.TableCardCtl[1]->mapTo(w->centralWidget(), QPoint(0, 0)), QSize(71, 95)));
+        Click(w->Ctl.TableCardCtl[1]);
+    }
+    EXPECT_EQ(w->State().CardsLeft, 0);
+}
+
+TEST_F(WindowRealSolver, HintMarksAMoveOfANumberedDeal) {
+    w->Rules().SelectDealClick(1);
+    w->SolveMenu.mnu_Hint->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->Solve().Mark->Marking(); }, 2000));
+    EXPECT_FALSE(w->Solve().Mark->Target().isNull());
+    EXPECT_EQ(w->Solve().Mark->Tag(), "Hint");
+}
+
+}  // namespace
+}  // namespace quillmoor::test
