@@ -121,6 +121,8 @@ private:
     void SaveProfile();
     void StartUp();
     void ChoosePlayer();
+    void PlaceFrame(QPoint corner);
+    QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();
 

@@ -10,6 +10,7 @@
 #include "PageControl.h"
 #include "Pictures.h"
 #include "WholeButton.h"
+#include "WindowFrame.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -57,10 +58,11 @@ QGroupBox *MakeGroup(QWidget *parent, const L::Item &item) {
 }  // namespace
 
 TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent),
       state_(state), host_(host), chooseColor_(AskColor), showMessage_(TellUser),
       openHelp_(OpenHelpTopic), player_(state, output, {}) {
     setObjectName(QStringLiteral("frmOptions"));
+    MakeTitleOnlyFrame(this);
     setWindowTitle(QStringLiteral("Quillmoor Options"));
     setFixedSize(L::ClientWidth, L::ClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), L::FontPixels));
@@ -86,6 +88,7 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     BuildColorTab();
     BuildSoundPage();
     BuildButtons();
+    KeepDialogInReach(this, [this] { return btn_OK; });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmOptions::PageControl1Change);
     FormCreate();
 }

@@ -3,6 +3,7 @@
 
 #include "DialogColors.h"
 #include "Pictures.h"
+#include "WindowFrame.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -23,7 +24,7 @@ QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *
 }
 
 void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFamily, int pixels) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MakeTitleOnlyFrame(dialog);
     dialog->setFixedSize(form.width, form.height);
     dialog->setFont(PixelFont(fontFamily, pixels));
     UseDialogColors(*dialog);

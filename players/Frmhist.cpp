@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "FormKit.h"
 #include "ProfileFile.h"
+#include "WindowFrame.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +101,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     setTabOrder(btn_Zero, btn_OK);
     connect(btn_Zero, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_ZeroClick(); }); });
     connect(btn_OK, &QPushButton::clicked, this, [this] { done(1); });
+    KeepDialogInReach(this, [this] { return btn_OK; });
 
     FormCreate();
 }

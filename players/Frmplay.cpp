@@ -7,6 +7,7 @@
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 #include "SettingsPlace.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -89,6 +90,8 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     setTabOrder(btn_Delete, btn_OK);
 
     connect(btn_OK, &QPushButton::clicked, this, &Tfrm_Player::btn_OKClick);
+    // Exit while it is offered (at start-up), otherwise OK.
+    KeepDialogInReach(this, [this] { return btn_Exit->isHidden() ? btn_OK : btn_Exit; });
     connect(btn_Exit, &QPushButton::clicked, this, &Tfrm_Player::btn_ExitClick);
     connect(btn_Keep, &QPushButton::clicked, this, &Tfrm_Player::btn_KeepClick);
     connect(btn_Delete, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_DeleteClick(); }); });

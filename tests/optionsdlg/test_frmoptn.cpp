@@ -87,7 +87,7 @@ private slots:
     void buttonsMoveWithTheTab();
     void helpTopicPerTab_data();
     void helpTopicPerTab();
-    void closesOnlyThroughOk();
+    void closesThroughOkOrAClose();
     void enterIsOk();
     void helpOpensTheViewer();
     void bevelsShowOnTheirPage_data();
@@ -541,14 +541,19 @@ void TestFrmOptions::helpTopicPerTab() {
     QCOMPARE(f.helpTopics, QList<int>{topic});
 }
 
-void TestFrmOptions::closesOnlyThroughOk() {
+void TestFrmOptions::closesThroughOkOrAClose() {
     Fixture f;
     f.Show();
     QTest::keyClick(f.dlg.get(), Qt::Key_Escape);
-    f.dlg->close();
     QVERIFY(f.dlg->isVisible());
     QTest::mouseClick(f.dlg->btn_OK, Qt::LeftButton);
     QVERIFY(!f.dlg->isVisible());
+    QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
+    // A window manager's close box, where one is drawn anyway, is OK.
+    f.Show();
+    f.dlg->setResult(0);
+    f.dlg->close();
+    QTRY_VERIFY(!f.dlg->isVisible());
     QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
 }
 
