@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class QDialog;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -17,10 +16,12 @@ class QWidget;
 
 namespace quillmoor {
 
+class TBevel;
+
 QFont ArialPx(int px, bool bold = false);
 QFont SystemFont();
 QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const QFont &font);
-QFrame *MakeBevel(QWidget *parent, const QRect &r);
+TBevel *MakeBevel(QWidget *parent, const QRect &r);
 QPushButton *MakeOkButton(QDialog *dlg, const QRect &r);
 void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption);
 // A window beside the game, never modal, of a fixed client size, that the player closes

@@ -74,7 +74,6 @@ void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect 
 void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
     solve_->GameChanged();
     MirrorPlace(place, index, repaintNow);
-    NamePlace(place, index);
     if (keys_) keys_->GameChanged();
 }
 
