@@ -8,7 +8,7 @@
 namespace quillmoor {
 
 TBevel::TBevel(QWidget *parent, TBevelShape shape, TBevelStyle style)
-    : QWidget(parent), shape_(shape), style_(style) {
+    : QFrame(parent), shape_(shape), style_(style) {
     setAttribute(Qt::WA_TransparentForMouseEvents);   // the controls it frames take the clicks
 }
 

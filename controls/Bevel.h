@@ -2,17 +2,18 @@
 // TBevel: the bevelled lines of the dialogs, a box lit from the top left (raised) or
 // the bottom right (lowered), or an etched frame, on whatever lies beneath. Drawn as
 // filled pixel rows and columns, so that at a whole scale factor every line is that many
-// device pixels wide on every side.
+// device pixels wide on every side. A frame without a frame of its own to screen readers,
+// as the toolkit's bevels are: a decoration, not a control.
 #pragma once
 
-#include <QWidget>
+#include <QFrame>
 
 namespace quillmoor {
 
 enum class TBevelShape { Box, Frame };
 enum class TBevelStyle { Lowered, Raised };
 
-class TBevel : public QWidget {
+class TBevel : public QFrame {
     Q_OBJECT
 public:
     TBevel(QWidget *parent, TBevelShape shape, TBevelStyle style);
