@@ -52,7 +52,12 @@ std::string ToText(const Action &action) {
     for (const VerbName &v : VerbNames) {
         if (v.verb != action.verb) continue;
         std::string text(v.name);
-        if (v.last != 0) text += " " + std::to_string(action.index);
+        // Appended in two steps: gcc 12 at -O3 takes the temporary of `" " + ...` for an
+        // overlapping copy and, with warnings as errors, stops the release build.
+        if (v.last != 0) {
+            text += ' ';
+            text += std::to_string(action.index);
+        }
         return text;
     }
     return {};
