@@ -111,6 +111,8 @@ void Tfrm_Main::BindHandlers() {
     connect(Menu.mnu_Undo, &QAction::triggered, this, &Tfrm_Main::mnu_UndoClick);
     connect(Menu.mnu_Instruction, &QAction::triggered, this, &Tfrm_Main::mnu_InstructionClick);
     connect(Menu.mnu_About, &QAction::triggered, this, &Tfrm_Main::mnu_AboutClick);
+    for (int n = 0; n <= 3; ++n)
+        connect(Menu.mnu_Scale[n], &QAction::triggered, this, [this, n] { mnu_ScaleClick(n); });
 }
 
 // The card controls report presses with the sender, so one handler serves each array.
@@ -225,6 +227,11 @@ void Tfrm_Main::mnu_HistoryClick() {
 void Tfrm_Main::mnu_InstructionClick() {
     if (services_.ShowHelpContents) services_.ShowHelpContents();
     else ShowHelpContents();
+}
+
+void Tfrm_Main::mnu_ScaleClick(int scale) {
+    State().Scale = std::uint8_t(scale);
+    Menu.ShowScale(scale);
 }
 
 void Tfrm_Main::mnu_AboutClick() {

@@ -11,6 +11,7 @@ add_library(quillmoor_window STATIC
   Frmabout.h Frmabout.cpp
   Frmlose.h Frmlose.cpp
   GameStyle.h GameStyle.cpp
+  WindowScale.h WindowScale.cpp
   StartUpWarm.h StartUpWarm.cpp)
 target_include_directories(quillmoor_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_window PUBLIC
