@@ -35,15 +35,17 @@ void TMainMenu::Build(QMenuBar *bar) {
     mnu_Instruction = item(mnu_Help, QMenuBar::tr("&Instructions"));
     mnu_Help->addSeparator();   // N2
     mnu_About = item(mnu_Help, QMenuBar::tr("&About"));
-    BuildView(bar);
     EnableMenus(false);
     mnu_Undo->setEnabled(false);
 }
 
-// Last on the bar, as later entries come before it. The toolkit fixes the scale before
-// the window exists, so a choice is kept with the profile and used at the next start.
+// Last on the bar, after every other entry. The toolkit fixes the scale before the
+// window exists, so a choice is kept with the profile and used at the next start.
 void TMainMenu::BuildView(QMenuBar *bar) {
     mnu_View = bar->addMenu(QMenuBar::tr("&View"));
+    mnu_View->setObjectName(QStringLiteral("mnu_View"));
+    mnu_View->setAccessibleName(QMenuBar::tr("View"));
+    mnu_View->menuAction()->setEnabled(false);
     auto *group = new QActionGroup(mnu_View);
     const char *captions[] = {"&Automatic Scale", "Scale &1\u00d7", "Scale &2\u00d7", "Scale &3\u00d7"};
     for (int n = AutomaticScale; n <= MaxScale; ++n) {
@@ -64,7 +66,7 @@ void TMainMenu::EnableMenus(bool on) {
     mnu_Options->setEnabled(on);
     mnu_History->setEnabled(on);
     mnu_Help->menuAction()->setEnabled(on);
-    mnu_View->menuAction()->setEnabled(on);
+    if (mnu_View) mnu_View->menuAction()->setEnabled(on);
 }
 
 }  // namespace quillmoor

@@ -29,7 +29,7 @@ struct TMainMenu {
     QAction *mnu_ScaleNote = nullptr;   // when a choice takes effect
 
     void Build(QMenuBar *bar);
-    void BuildView(QMenuBar *bar);
+    void BuildView(QMenuBar *bar);   // after every other entry of the bar
     // The menus File, Options, History and Help; Undo follows the game.
     void EnableMenus(bool on);
     // Checks the entry of a stored scale choice (anything but 1..3: automatic).

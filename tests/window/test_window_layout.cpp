@@ -160,8 +160,8 @@ TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), i.key) << i.caption;
     }
-    // The menu bar itself: File, Options, History, Undo, Help, then (added, last) View;
-    // none of them enabled.
+    // The menu bar itself: File, Options, History, Undo, Help first, then the added
+    // entries with View last; none of them enabled.
     const QList<QAction *> top = w->menuBar()->actions();
     ASSERT_GE(top.size(), 6);
     EXPECT_EQ(top.last(), m.mnu_View->menuAction());
