@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFile.h"
 
+#include "FileReplace.h"
 #include "ProfileStore.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <unistd.h>
 
 namespace quillmoor {
@@ -161,10 +161,7 @@ void ProfileFile::Flush() {
         s.changed = false;
         return;
     }
-    QSaveFile file(fileName_);
-    const bool ok = s.writable && file.open(QIODevice::WriteOnly) &&
-                    file.write(out) == out.size() && file.commit();
-    if (!ok) {
+    if (!s.writable || !ReplaceFile(fileName_, out)) {
         store_.reset();   // the disk still holds the old file; read it again next time
         Refuse();
     }
