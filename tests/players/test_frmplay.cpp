@@ -245,8 +245,12 @@ TEST_P(UnsafeNames, AreRefusedWithAMessageAndHarmNothing) {
     EXPECT_EQ(f.readAll(), before);
 }
 
+// One character longer than a value read back: its profile would be lost at a restart.
+const std::string TooLong(1024, 'n');
+
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
-                         ::testing::Values("Settings", "settINGS", "x]\r\n[A", "[A]", "a\nb"));
+                         ::testing::Values("Settings", "settINGS", "x]\r\n[A", "[A]", "a\nb",
+                                           "   ", TooLong.c_str()));
 
 TEST_F(PlayerDialog, ARefusedWriteAtNewPlayerOffersAWayOutKeepingThePlayer) {
     PutList("A", {"A", "B"});
