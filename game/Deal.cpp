@@ -29,7 +29,7 @@ void GameRules::Shuffle() {
         return -1;
     };
     for (int n = 0; n < DeckSize; ++n) {
-        const int slot = nextFree(int(random_.Below(DeckSize)));
+        const int slot = nextFree(int(dealRandom_.Below(DeckSize)));
         taken[slot / 64] |= std::uint64_t(1) << (slot % 64);
         Deck[slot + 1] = TCardNum(n % 52 + 1);
     }
@@ -105,6 +105,7 @@ void GameRules::NewGame() {
     // minimum above the largest draw pile any deal leaves is ignored after one pass.
     // A minimum that few deals reach (an edited file may hold up to 255) ends at the
     // pass budget with the last deal.
+    ChooseDealNumber();
     Dealing = true;
     int passes = 0;
     while (int(MinDrawPile) > DrawCount) {

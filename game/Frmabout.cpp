@@ -4,6 +4,7 @@
 #include "Carddeck.h"
 #include "FrmDialogParts.h"
 #include "FrmmainPanel.h"
+#include "WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +37,8 @@ Tfrm_About::Tfrm_About(QWidget *parent) : QDialog(parent) {
     Carddeck1->setCardNum(0);
     btn_OK = MakeOkButton(this, okRect);
     btn_OK->hide();
+    // The welcome window has no way out: a close is refused until it becomes the About.
+    KeepDialogInReach(this, [this] { return btn_OK->isHidden() ? nullptr : btn_OK; });
 }
 
 void Tfrm_About::BecomeAbout() {

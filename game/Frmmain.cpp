@@ -10,6 +10,7 @@
 #include "FrmDialogParts.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
+#include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
@@ -77,7 +78,9 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     delayTimer->setInterval(layout::DelayInterval);
     delayTimer->setTimerType(Qt::PreciseTimer);   // a pause is never cut short
     BindHandlers();
+    NameControls();
     MirrorAll();
+    keys_ = new TKeyboardPlay(*this);
 }
 
 Tfrm_Main::~Tfrm_Main() {

@@ -28,6 +28,7 @@ class Tfrm_About;
 class Tfrm_Player;
 class Tfrm_lose;
 class TfrmOptions;
+class TKeyboardPlay;
 class WaveOutput;
 
 // What the window takes from the system; tests substitute their own.
@@ -75,6 +76,9 @@ public:
     GameState &State() { return *rules_; }
     ProfileFile *SettingsFile() const { return settingsFile_.get(); }
 
+    // Keyboard play: the focus, its mark and the keys (the window's child).
+    TKeyboardPlay *Keys() const { return keys_; }
+
     TMainControls Ctl;
     TMainMenu Menu;
     QTimer *wonTimer = nullptr;
@@ -102,6 +106,9 @@ private:
     void BindHandlers();
     void BindCards();
     void Mirror(Place place, int index, bool repaintNow);
+    void MirrorPlace(Place place, int index, bool repaintNow);
+    void NameControls();
+    void NamePlace(Place place, int index);
     void MirrorCard(TCarddeck *card, const CardPlace &place, const QRect &at);
     void MirrorAll();
     void MirrorInput();
@@ -112,6 +119,8 @@ private:
     void SaveProfile();
     void StartUp();
     void ChoosePlayer();
+    void PlaceFrame(QPoint corner);
+    QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();
 
@@ -122,6 +131,7 @@ private:
     std::unique_ptr<GameRules> rules_;
     std::unique_ptr<SoundEventPlayer> sound_;
     std::unique_ptr<ProfileFile> settingsFile_;
+    TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;
     bool hourglass_ = false;
 };

@@ -6,6 +6,7 @@
 #include "Carddeck.h"
 #include "DigitalCounter.h"
 #include "Frmlose.h"
+#include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Label3d.h"
@@ -70,6 +71,12 @@ void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect 
 }
 
 void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
+    MirrorPlace(place, index, repaintNow);
+    NamePlace(place, index);
+    if (keys_) keys_->GameChanged();
+}
+
+void Tfrm_Main::MirrorPlace(Place place, int index, bool repaintNow) {
     const GameView &v = rules_->View();
     switch (place) {
     case Place::Table:

@@ -8,14 +8,20 @@
 #include "Frmplay.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
+#include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillmoor {
 
@@ -43,8 +49,15 @@ void Tfrm_Main::FormCreate() {
     const QString program = services_.ProgramPath.isEmpty()
                                 ? QCoreApplication::applicationFilePath()
                                 : services_.ProgramPath;
-    State().SettingsFileName = SettingsFileNameFor(program);
+    const SettingsPlace place = ChooseSettingsPlace(program);
+    State().SettingsFileName = place.fileName;
     settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
+    if (!place.writable) {
+        // Told once, before the player is asked for a name; every later write then stays
+        // in memory and succeeds.
+        settingsFile_->KeepInMemory();
+        QMessageBox::warning(frm_About, ApplicationTitle(), NothingKeptMessage(place.tried));
+    }
     frm_Player = new Tfrm_Player(State().PlayerName, *settingsFile_, this);
 
     StartUp();
@@ -88,8 +101,36 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyStackColor();
     ApplyCardBacks();
     ApplyCardColor();
-    move(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
     repaint();
+}
+
+// "Top" and "Left" are the corner of the frame the window manager draws, so the frame is
+// put there: before the first showing the window manager is asked how large its frame
+// will be. A corner that leaves the title bar off every screen is brought back onto one;
+// the file keeps its value until the next save.
+void Tfrm_Main::PlaceFrame(QPoint corner) {
+    layout()->activate();   // the window's fixed size, before it is first shown
+    const bool shown = isVisible() && windowHandle();
+    const std::optional<QMargins> asked = shown ? std::nullopt : FrameExtentsBeforeShow(this);
+    const QMargins frame = shown ? windowHandle()->frameMargins() : asked.value_or(QMargins());
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+    // Without a frame the menu bar is what the player looks for at the top.
+    const int title = frame.top() > 0 ? frame.top() : menuBar()->sizeHint().height();
+    const QPoint at = PlaceOnScreen(QRect(corner, size().grownBy(frame)), title, screens);
+    if (!asked) {
+        move(at);   // a shown window, or no frame known: the toolkit places the frame
+        return;
+    }
+    setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
+    // The native window takes it too: otherwise the window manager's answer about the frame
+    // makes the toolkit put back the place the native window was made with.
+    if (windowHandle()) windowHandle()->setGeometry(geometry());
+}
+
+QPoint Tfrm_Main::FrameCorner() const {
+    return windowHandle() ? windowHandle()->framePosition() : pos();
 }
 
 bool Tfrm_Main::ExitedAtStartUp() const {
@@ -115,7 +156,8 @@ void Tfrm_Main::FinishProgram() {
 }
 
 void Tfrm_Main::SaveProfile() {
-    SavePlayerSettings(*settingsFile_, State().PlayerName, State(), pos().y(), pos().x());
+    const QPoint corner = FrameCorner();
+    SavePlayerSettings(*settingsFile_, State().PlayerName, State(), corner.y(), corner.x());
 }
 
 void Tfrm_Main::closeEvent(QCloseEvent *event) {

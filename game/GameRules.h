@@ -39,7 +39,16 @@ public:
     GameRules &operator=(const GameRules &) = delete;
 
     const GameView &View() const { return view_; }
-    void Seed(std::uint64_t seed) { random_.Seed(seed); }
+    // Seeds the game's generator, and the shuffle's until the next New Game draws a
+    // deal number from it.
+    void Seed(std::uint64_t seed) {
+        random_.Seed(seed);
+        dealRandom_.Seed(seed);
+    }
+    // The number of the deal in play (1..4294967295): seeded with it, the shuffle's
+    // generator makes every pass of its New Game, so the number and the minimum draw
+    // pile give the same deal again. 0 for the unshuffled test order.
+    std::uint32_t DealNumber() const { return dealNumber_; }
 
     // A deal or a move is under way (its sounds, the game-over dialog and the win
     // display process messages): the window's own commands that change the game
@@ -71,6 +80,9 @@ public:
     void mnu_UndoClick();
     void mnu_NewgameClick();
     void ReplayClick();
+    // Deals the given number through New Game's own path (its sound, its minimum);
+    // 0 is no deal number and is ignored.
+    void SelectDealClick(std::uint32_t number);
     void wonTimerTimer();
     void delayTimerTimer();
 
@@ -140,11 +152,15 @@ private:
     void SetCaption(int s, const QString &caption);
     void SetPeekPanel(const PeekPanelPlace &panel);
     bool DealRepeats() const;
+    void ChooseDealNumber();
     void SetWonTimer(bool on);
     void SetDelayTimer(bool on);
 
     GameView view_{};
     Random random_{};
+    Random dealRandom_{};           // every shuffle pass of one New Game
+    std::uint32_t dealNumber_ = 0;
+    std::uint32_t selectedDeal_ = 0;   // asked for by SelectDealClick, until its New Game
     bool inMove_ = false;
     bool ended_ = false;
 };

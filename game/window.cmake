@@ -5,6 +5,8 @@ add_library(quillmoor_window STATIC
   FrmmainMenu.h FrmmainMenu.cpp
   FrmmainControls.h FrmmainControls.cpp
   Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainOptions.cpp FrmmainStart.cpp
+  FrmmainAccess.cpp PlaceNames.h PlaceNames.cpp
+  FrmmainFocus.h FrmmainFocus.cpp FrmmainKeys.h FrmmainKeys.cpp
   FrmDialogParts.h FrmDialogParts.cpp
   Frmabout.h Frmabout.cpp
   Frmlose.h Frmlose.cpp

@@ -129,7 +129,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;   // no Cancel: Escape and closing the window do nothing
+    void reject() override;   // no Cancel: Escape does nothing, a close acts as OK
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

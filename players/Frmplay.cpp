@@ -6,6 +6,8 @@
 #include "Pictures.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
+#include "SettingsPlace.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -84,6 +86,8 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     setTabOrder(btn_Delete, btn_OK);
 
     connect(btn_OK, &QPushButton::clicked, this, &Tfrm_Player::btn_OKClick);
+    // Exit while it is offered (at start-up), otherwise OK.
+    KeepDialogInReach(this, [this] { return btn_Exit->isHidden() ? btn_OK : btn_Exit; });
     connect(btn_Exit, &QPushButton::clicked, this, &Tfrm_Player::btn_ExitClick);
     connect(btn_Keep, &QPushButton::clicked, this, &Tfrm_Player::btn_KeepClick);
     connect(btn_Delete, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_DeleteClick(); }); });
@@ -191,7 +195,19 @@ void Tfrm_Player::OfferWayOut() {
 }
 
 void Tfrm_Player::btn_OKClick() {
-    if (!ReportErrors([this] { AcceptPlayer(); })) OfferWayOut();
+    if (!ReportErrors([this] { AcceptOrPlayInMemory(); })) OfferWayOut();
+}
+
+// A settings file that cannot be written would keep the player here for ever: the player
+// is told once that nothing will be kept, and plays on with the file held in memory.
+void Tfrm_Player::AcceptOrPlayInMemory() {
+    try {
+        AcceptPlayer();
+    } catch (const ProfileError &refused) {
+        file_.KeepInMemory();
+        QMessageBox::warning(this, ApplicationTitle(), NothingKeptAfter(refused.Message()));
+        AcceptPlayer();   // PlayerName and the list are already the new ones
+    }
 }
 
 void Tfrm_Player::cmb_PlayerDblClick() { btn_OKClick(); }

@@ -56,6 +56,7 @@ protected:
 private:
     void FormShow();
     void btn_OKClick();
+    void AcceptOrPlayInMemory();
     void cmb_PlayerDblClick();
     void cmb_PlayerClick(int row);
     void btn_DeleteClick();

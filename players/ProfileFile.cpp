@@ -68,7 +68,7 @@ bool ProfileFile::ParseInteger(const QString &input, std::int32_t &value) {
 }
 
 ProfileFile::Store &ProfileFile::Current() const {
-    if (store_ && updateDepth_ > 0) return *store_;
+    if (store_ && (updateDepth_ > 0 || inMemory_)) return *store_;
     const FileStamp stamp = FileStamp::Of(fileName_);
     if (store_ && store_->stamp == stamp) return *store_;
     auto store = std::make_unique<Store>();
@@ -142,6 +142,11 @@ void ProfileFile::EraseSection(const QString &section) {
     Update([&] { Current().Erase(section); });
 }
 
+void ProfileFile::KeepInMemory() {
+    Current();
+    inMemory_ = true;
+}
+
 void ProfileFile::BeginUpdate() {
     Current();
     ++updateDepth_;
@@ -153,7 +158,7 @@ void ProfileFile::EndUpdate() {
 
 void ProfileFile::AbandonUpdate() {
     updateDepth_ = 0;
-    store_.reset();
+    if (!inMemory_) store_.reset();   // in memory there is no file to start again from
 }
 
 void ProfileFile::Flush() {
@@ -162,6 +167,10 @@ void ProfileFile::Flush() {
     const QByteArray out = s.Serialize();
     if (out == s.bytes) {
         s.changed = false;
+        return;
+    }
+    if (inMemory_) {
+        s.Parse(out);
         return;
     }
     if (!s.writable || !ReplaceFile(fileName_, out)) {

@@ -48,6 +48,12 @@ public:
     void WriteBool(const QString &section, const QString &key, bool value);
     void EraseSection(const QString &section);
 
+    // From now on the file is neither written nor read again: what it held and every
+    // later change stay in memory for the rest of the run. For when no settings file can
+    // be written, so that the player can still play.
+    void KeepInMemory();
+    bool KeptInMemory() const { return inMemory_; }
+
     // Runs `changes` (writes and erases) and replaces the file once at the end: a save of
     // a hundred keys costs one file write, and lands whole or not at all. Reads inside see
     // the changes. When `changes` or the final write throws, nothing reaches the disk and
@@ -85,6 +91,7 @@ private:
     QString fileName_;
     mutable std::unique_ptr<Store> store_;   // what was parsed, while the file is unchanged
     int updateDepth_ = 0;
+    bool inMemory_ = false;
 };
 
 }  // namespace quillmoor

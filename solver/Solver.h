@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,14 +63,22 @@ struct Result {
 // (a card code three times, a count out of range, a need no stack can have ...).
 std::string CheckPosition(const GameState &position);
 
-// Known-order search from the position, with its options (Level, DrawTop) as they stand.
-Result Solve(const GameState &position, const Budget &budget,
-             const std::atomic<bool> *cancel = nullptr);
-
 // What the player has seen beyond the table: after a draw and its Undo, the next card.
+// Also what the window shows that the state does not hold: whether the Shift panel is
+// offered (GameRules::View().ShiftVisible). Left empty, it is taken as a spread of two
+// cards or more shows it, except on the hard level right after a shift.
 struct Seen {
     bool nextDrawKnown = false;
+    std::optional<bool> shiftVisible;
 };
+
+// Known-order search from the position, with its options (Level, DrawTop) as they stand.
+// Pass `seen.shiftVisible` for a game in progress: on the hard level a shift made earlier
+// in the spread, or an undone play, hides the panel and no state field says so.
+Result Solve(const GameState &position, const Budget &budget,
+             const std::atomic<bool> *cancel = nullptr);
+Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
+             const std::atomic<bool> *cancel = nullptr);
 
 // A fair hint: uses the table piles, the play-pile row, the stacks and the cards (not the
 // order) of the draw pile, plus the next card when `seen` says so; the draw pile's real

@@ -343,3 +343,53 @@ TEST_F(RulesTest, MinimumFiveEndsTheProgramAfterOneDeal) {
     rules.card_DrawpileMouseDown(MouseButton::Left);   // nothing more happens
     EXPECT_EQ(rules.DrawnCard, 0);
 }
+
+// A deal number names the whole New Game, every pass of its minimum included: another
+// game's rules, seeded differently, deal the same piles from it.
+TEST_F(RulesTest, DealNumberDealsTheSameGameAgain) {
+    for (std::uint8_t minimum : {0, 30}) {
+        rules.PlayerName = "Ann";
+        rules.MinDrawPile = minimum;
+        rules.Seed(31 + minimum);
+        rules.NewGame();
+        const std::uint32_t number = rules.DealNumber();
+        EXPECT_NE(number, 0u);
+        const auto deck = rules.Deck;
+        const auto piles = rules.TablePile;
+        const auto drawn = rules.DrawCount;
+
+        RecordingHost otherHost;
+        TestRules other{otherHost};
+        other.PlayerName = "Bea";
+        other.MinDrawPile = minimum;
+        other.Seed(99);
+        other.NewGame();
+        otherHost.sounds.clear();
+        other.SelectDealClick(number);
+        EXPECT_EQ(other.DealNumber(), number);
+        EXPECT_EQ(other.Deck, deck) << int(minimum);
+        EXPECT_EQ(other.TablePile, piles);
+        EXPECT_EQ(other.DrawCount, drawn);
+        EXPECT_EQ(otherHost.sounds, std::vector<int>{2});   // New Game's own sound
+        EXPECT_FALSE(other.Dealing);
+        EXPECT_TRUE(other.View().InputEnabled);
+    }
+}
+
+TEST_F(RulesTest, DealNumberKeptByReplayAndNewByNewGame) {
+    rules.PlayerName = "Ann";
+    rules.Seed(3);
+    rules.NewGame();
+    const std::uint32_t first = rules.DealNumber();
+    rules.ReplayClick();
+    EXPECT_EQ(rules.DealNumber(), first);
+    rules.mnu_NewgameClick();
+    EXPECT_NE(rules.DealNumber(), first);
+    rules.SelectDealClick(0);   // no such deal: the game in play goes on
+    EXPECT_NE(rules.DealNumber(), 0u);
+    rules.SelectDealClick(4294967295u);
+    EXPECT_EQ(rules.DealNumber(), 4294967295u);
+    EXPECT_TRUE(TwoPacks(rules.Deck));
+    NewGame(TestOrderName);
+    EXPECT_EQ(rules.DealNumber(), 0u);
+}

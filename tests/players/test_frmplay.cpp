@@ -175,6 +175,23 @@ TEST_F(PlayerDialog, EscapeDoesNothingAndExitEndsWithCancel) {
     EXPECT_FALSE(d.btn_Delete->isHidden());
 }
 
+// A window manager's close box: Exit while Exit is offered, OK afterwards.
+TEST_F(PlayerDialog, ACloseIsExitAtStartUpAndOKLater) {
+    PutList("A", {"A"});
+    Tfrm_Player d(PlayerName, file);
+    d.PrepareStartUp();
+    d.show();
+    d.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrCancel);
+    d.PrepareNewPlayer();
+    d.show();
+    d.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_EQ(PlayerName, "A");
+}
+
 TEST_F(PlayerDialog, DeleteErasesTheSelectedPlayerAtOnceAndTheListAtTheNextOK) {
     PutList("A", {"A", "B", "C"});
     Tfrm_Player d(PlayerName, file);
@@ -252,38 +269,39 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
                          ::testing::Values("Settings", "settINGS", "x]\r\n[A", "[A]", "a\nb",
                                            "   ", TooLong.c_str()));
 
-TEST_F(PlayerDialog, ARefusedWriteAtNewPlayerOffersAWayOutKeepingThePlayer) {
+// A file that cannot be written must not keep the player in the dialog: the player is
+// told once and plays on, with the list kept in memory.
+TEST_F(PlayerDialog, ARefusedWriteAtNewPlayerIsToldOnceAndPlaysOnInMemory) {
     PutList("A", {"A", "B"});
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     ::chmod(QFile::encodeName(path).constData(), 0444);
     Tfrm_Player d(PlayerName, file);
     d.PrepareNewPlayer();
     d.show();
-    EXPECT_FALSE(d.btn_Keep->isVisible());
     Type(d, "Cy");
     MessageCatcher catcher;
     QTest::mouseClick(d.btn_OK, Qt::LeftButton);
     EXPECT_EQ(catcher.seen, 1);
-    EXPECT_EQ(catcher.text, "Unable to write to " + path + ".");
-    EXPECT_TRUE(d.isVisible()) << "the dialog stays open and usable";
-    EXPECT_TRUE(d.btn_Keep->isVisible());
-    QShowEvent restored;   // the window manager maps the dialog again: no new showing
-    QSpontaneKeyEvent::setSpontaneous(&restored);
-    QApplication::instance()->notify(&d, &restored);   // sendEvent would unmark it
-    EXPECT_TRUE(d.btn_Keep->isVisible());
-    EXPECT_EQ(d.cmb_PlayerEdit->text(), "Cy");
-    Pick(d, 1);
-    QTest::mouseClick(d.btn_Delete, Qt::LeftButton);   // refused too: the entry stays
-    EXPECT_EQ(catcher.seen, 2);
-    EXPECT_EQ(Shown(d).size(), 3);
-    QTest::mouseClick(d.btn_Keep, Qt::LeftButton);
+    EXPECT_TRUE(catcher.text.startsWith("Unable to write to " + path + "."));
+    EXPECT_TRUE(catcher.text.contains("will not be kept"));
     EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
-    EXPECT_EQ(PlayerName, "A");
-    d.show();   // the next showing starts afresh
-    EXPECT_FALSE(d.btn_Keep->isVisible());
+    EXPECT_EQ(PlayerName, "Cy");
+    EXPECT_TRUE(file.KeptInMemory());
+    EXPECT_EQ(FileList(), QStringList({"Cy", "A", "B"}));
+    d.show();   // the next showing, Delete and OK work in memory without a word
+    Pick(d, 2);
+    QTest::mouseClick(d.btn_Delete, Qt::LeftButton);
+    QTest::mouseClick(d.btn_OK, Qt::LeftButton);
+    EXPECT_EQ(catcher.seen, 1);
+    EXPECT_EQ(FileList(), QStringList({"Cy", "A"}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
 
-TEST_F(PlayerDialog, ARefusedWriteAtStartUpLeavesExit) {
+TEST_F(PlayerDialog, ARefusedWriteAtStartUpNoLongerLeavesOnlyExit) {
     ProfileFile refused(dir.filePath("gone/Q.INI"));
+    ASSERT_TRUE(QFile(dir.filePath("gone")).open(QIODevice::WriteOnly));   // a plain file
     Tfrm_Player d(PlayerName, refused);
     d.PrepareStartUp();
     d.show();
@@ -291,9 +309,9 @@ TEST_F(PlayerDialog, ARefusedWriteAtStartUpLeavesExit) {
     MessageCatcher catcher;
     QTest::keyClick(d.cmb_PlayerEdit, Qt::Key_Return);
     EXPECT_EQ(catcher.seen, 1);
-    EXPECT_FALSE(d.btn_Keep->isVisible());
-    QTest::mouseClick(d.btn_Exit, Qt::LeftButton);
-    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrCancel);
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_EQ(PlayerName, "Cy");
+    EXPECT_EQ(refused.ReadString("Settings", "Previous1", ""), "Cy");
 }
 
 }  // namespace

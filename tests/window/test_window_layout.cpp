@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace quillmoor::test {
@@ -236,6 +237,31 @@ TEST(AboutWindow, WelcomeFirstThenAbout) {
     EXPECT_TRUE(a.btn_OK->isVisibleTo(&a));
     EXPECT_TRUE(a.btn_OK->isDefault());
     QTimer::singleShot(0, a.btn_OK, &QPushButton::click);
+    EXPECT_EQ(a.exec(), QDialog::Accepted);
+}
+
+// Where a window manager draws a close box anyway: the welcome window has no way out and
+// stays; the About window and Game Over close as with OK. Escape leaves Game Over up.
+TEST(GameOverDialog, OnlyOKOrACloseEndsIt) {
+    Tfrm_lose d;
+    QTimer::singleShot(0, &d, [&d] {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        d.close();
+    });
+    QTimer::singleShot(5000, &d, [&d] { d.done(99); });   // a safety net
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+}
+
+TEST(AboutWindow, ACloseIsRefusedWhileWelcomeAndIsOKAfter) {
+    Tfrm_About a;
+    a.show();
+    a.close();
+    QTest::qWait(20);
+    EXPECT_TRUE(a.isVisible());
+    a.BecomeAbout();
+    QTimer::singleShot(0, &a, [&a] { a.close(); });
+    QTimer::singleShot(5000, &a, [&a] { a.done(99); });
     EXPECT_EQ(a.exec(), QDialog::Accepted);
 }
 

@@ -7,9 +7,13 @@
 #include "StartUpWarm.h"
 #include "WaveOut.h"
 #include "WindowFixture.h"
+#include "../players/MessageCatcher.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 
 namespace quillmoor::test {
@@ -29,6 +33,45 @@ TEST_F(WindowStartUp, ShowsItsWindowsAndDealsWithoutAnImagePlugin) {
     StartUp("Rowan");
     ASSERT_TRUE(w->isVisible());
     EXPECT_FALSE(ImagePluginLoaded());
+}
+
+// With no folder to write in, the player is told once which folders were tried, and
+// plays: no Exit-only player dialog, no error at the end, nothing left on disk.
+TEST_F(WindowStartUp, NothingWritableIsToldOnceAndThePlayerPlays) {
+    const QString plain = dir.path() + "/plain";   // a file: nothing can be made below it
+    ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(plain));
+    qunsetenv("XDG_CONFIG_HOME");
+    TMainServices services;
+    services.ProgramPath = plain + "/quillmoor";
+    services.Output = &output;
+    services.WaveOutDevices = [] { return 1; };
+    w = std::make_unique<Tfrm_Main>(services);
+    MessageCatcher catcher;
+    StartUp("Rowan");
+    qputenv("HOME", home);
+    if (!xdg.isNull()) qputenv("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(catcher.seen, 1);
+    EXPECT_TRUE(catcher.text.contains(plain + "\n") && catcher.text.contains(plain + "/.config/quillmoor"))
+        << catcher.text.toStdString();
+    EXPECT_TRUE(catcher.text.contains("will not be kept"));
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Quillmoor - Rowan");
+    EXPECT_EQ(w->State().CardsLeft, 104);
+    Tfrm_Player *dlg = w->frm_Player;
+    WhenReady([dlg] { return dlg->isVisible(); }, [dlg] {
+        dlg->cmb_PlayerEdit->setText("Sam");
+        dlg->btn_OK->click();
+    });
+    w->mnu_NewplayerClick();   // saves, then asks again: all in memory, without a word
+    EXPECT_EQ(w->windowTitle(), "Quillmoor - Sam");
+    w->EndProgram();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Ended());
+    EXPECT_EQ(catcher.seen, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+              13) << "only the test's own files";
 }
 
 // The menu bar's overflow button, should it ever show, has chevrons of the style's own.
