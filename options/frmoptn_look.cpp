@@ -31,6 +31,8 @@ TLabel3d *MakeSwatch(QWidget *parent, const L::ColourRow &row) {
     auto *swatch = new TLabel3d(parent);
     swatch->setObjectName(QString::fromUtf8(row.swatchName));
     swatch->setBevelOuter(TLabelBevel::bvLowered);
+    swatch->setAccessibleName(QString::fromUtf8(row.button.caption).remove(u'&') +
+                              QStringLiteral(" colour"));
     PlaceWidget(swatch, row.swatch);
     return swatch;
 }

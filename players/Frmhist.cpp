@@ -59,6 +59,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
 
     auto *grid = new QTableWidget(HistRows, Columns, this);
+    grid->setAccessibleName(QStringLiteral("Game history"));
     grd_History = grid;
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);
