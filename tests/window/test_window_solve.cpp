@@ -108,7 +108,7 @@ TEST_F(WindowSolve, HintMarksTheControlOfItsMoveUntilTheNextAction) {
     ASSERT_TRUE(HintShown());
     EXPECT_EQ(Mark()->Target(), InClient(w->Ctl.card_Drawpile));
     EXPECT_EQ(Mark()->Tag(), "Hint");
-    EXPECT_EQ(Mark()->accessibleDescription(), "draw a card");
+    EXPECT_EQ(Mark()->accessibleName(), "Hint: draw a card");
     // Drawn in orange just outside the card; the card itself is left as it is.
     auto colourAt = [this](QPoint at) { return w->centralWidget()->grab().toImage().pixelColor(at); };
     const QRect pile = Mark()->Target();
