@@ -252,6 +252,15 @@ TEST_F(WindowSolve, StopEndsTheSearchWithoutAnAnswerAndPlayGoesOnMeanwhile) {
     EXPECT_TRUE(dlg->lbl_Answer->text().startsWith("Stopped: no win found in "));
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg->lbl_Move->text(), "The game has moved on since this answer.");
+
+    // Closing either window stops its search too.
+    w->SolveMenu.mnu_CanWin->trigger();
+    w->SolveMenu.mnu_Odds->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return script->Running == 2; }, 2000));
+    dlg->close();
+    Solve().frm_Odds->close();
+    EXPECT_EQ(script->Cancelled, 3);
+    EXPECT_FALSE(Solve().Searching());
 }
 
 TEST_F(WindowSolve, TheWinningLineIsShownStepByStepWhileTheGameFollowsIt) {
