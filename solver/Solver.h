@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmoor {
+class GameRules;
+}
+
 namespace quillmoor::solver {
 
 // One of the player's own actions, as the window's controls number them.
@@ -90,6 +94,8 @@ Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
 // player's clicks; true when it ends in a win. Every "won" line passes it before Solve
 // gives it out.
 bool LineWins(const GameState &position, const Seen &seen, const std::vector<Action> &line);
+// One action, as the click on its control: the handler of that control in `rules`.
+void PlayAction(GameRules &rules, const Action &action);
 
 // A fair hint: uses the table piles, the play-pile row, the stacks and the cards (not the
 // order) of the draw pile, plus the next card when `seen` says so; the draw pile's real
