@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR HAS_PROGRAM
-# Installs the build into a temporary prefix and checks that every file is in its place.
+# Installs the build into a temporary prefix and checks that every file is in its place,
+# that the install manifest lists them all (the link to the program too), and that an
+# install with DESTDIR puts everything below DESTDIR once, the paths inside the files
+# naming the prefix without it. build/install_manifest.txt is left as it was: the installs
+# here name the component, which gives them a manifest of their own.
 set -uo pipefail
 build=$1 src=$2 has_program=$3
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+manifest=$build/install_manifest.txt
+before=$(stat -c %Y:%s "$manifest" 2>/dev/null || echo none)
 
-cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
-rm -f "$prefix.log"
+install_to() {   # PREFIX [DESTDIR]
+    DESTDIR=${2:-} cmake --install "$build" --component Unspecified --prefix "$1" >"$work/log" 2>&1 ||
+        { cat "$work/log"; exit 1; }
+}
+install_to "$prefix"
 game=$prefix/lib/quillmoor
 
 # The help file and its pictures lie in the game's folder.
@@ -40,8 +50,8 @@ if [[ -f $entry ]]; then
 else
   fail "no desktop entry in $prefix/share/applications"
 fi
-cmp -s "$src/resources/desktop/org.quillmoor.Quillmoor.metainfo.xml" \
-  "$prefix/share/metainfo/org.quillmoor.Quillmoor.metainfo.xml" || fail "metainfo not installed"
+cmp -s "$src/resources/desktop/org.quillmoor.quillmoor.metainfo.xml" \
+  "$prefix/share/metainfo/org.quillmoor.quillmoor.metainfo.xml" || fail "metainfo not installed"
 
 # The icon at every size the pictures come in.
 icons=0
@@ -51,6 +61,25 @@ while IFS= read -r icon; do
   cmp -s "$icon" "$prefix/share/icons/$rel" || fail "icon $rel not installed"
 done < <(find "$src/resources/icons/hicolor" -path '*/apps/quillmoor.png' 2>/dev/null)
 [[ $icons -gt 0 ]] || echo "note: no icon pictures yet"
+
+# The manifest lists every installed file and link, nothing else.
+find "$prefix" \( -type f -o -type l \) | sort >"$work/installed"
+sort "$build/install_manifest_Unspecified.txt" >"$work/listed"
+diff "$work/installed" "$work/listed" >"$work/diff" || fail "manifest differs: $(cat "$work/diff")"
+grep -qx "$prefix/bin/quillmoor" "$work/listed" || fail "the bin link is not in the manifest"
+[[ -f $prefix/share/man/man6/quillmoor.6 ]] || fail "no manual page"
+
+# DESTDIR: the tree below DESTDIR exactly once; the entry names the final path.
+dest=$work/dest
+install_to /opt/qm "$dest"
+[[ -e $dest$dest ]] && fail "files installed below DESTDIR twice: $(find "$dest$dest" | head -3)"
+(cd "$dest/opt/qm" && find . | sort) >"$work/dest-tree"
+(cd "$prefix" && find . | sort) >"$work/tree"
+diff "$work/tree" "$work/dest-tree" >"$work/diff" || fail "DESTDIR tree differs: $(cat "$work/diff")"
+grep -qx "Exec=/opt/qm/bin/quillmoor" "$dest/opt/qm/share/applications/quillmoor.desktop" ||
+    fail "DESTDIR desktop entry: $(grep '^Exec=' "$dest/opt/qm/share/applications/quillmoor.desktop" 2>&1)"
+[[ $(stat -c %Y:%s "$manifest" 2>/dev/null || echo none) == "$before" ]] ||
+    fail "build/install_manifest.txt was overwritten"
 
 [[ $failures -eq 0 ]] && echo "ok: installed tree complete"
 exit $((failures > 0))
