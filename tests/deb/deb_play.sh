@@ -19,9 +19,11 @@ chmod 755 "$work"
 source "$(dirname "$0")/../install/player.sh"
 installed_here=0
 cleanup() {
-    remove_player
+    local rc=$?
+    remove_player || rc=1
     [[ $installed_here == 0 ]] || apt_quiet purge quillmoor
     rm -rf "$work"
+    exit $rc
 }
 trap cleanup EXIT
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Usage: check_install.sh BUILD_DIR SOURCE_DIR HAS_PROGRAM
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR HAS_PROGRAM GAME_DIR BIN_DIR MAN_DIR
 # Installs the build into a temporary prefix and checks that every file is in its place,
 # that the install manifest lists them all (the link to the program too), and that an
 # install with DESTDIR puts everything below DESTDIR once, the paths inside the files
 # naming the prefix without it. build/install_manifest.txt is left as it was: the installs
 # here name the component, which gives them a manifest of their own.
 set -uo pipefail
-build=$1 src=$2 has_program=$3
+build=$1 src=$2 has_program=$3 game_dir=$4 bin_dir=$5 man_dir=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -20,7 +20,8 @@ install_to() {   # PREFIX [DESTDIR]
         { cat "$work/log"; exit 1; }
 }
 install_to "$prefix"
-game=$prefix/lib/quillmoor
+game=$prefix/$game_dir
+bin=$prefix/$bin_dir
 
 # The help file and its pictures lie in the game's folder.
 cmp -s "$src/resources/help/KESTRIN.HLP" "$game/KESTRIN.HLP" || fail "KESTRIN.HLP not installed in $game"
@@ -31,10 +32,9 @@ done
 
 if [[ $has_program == 1 ]]; then
   [[ -x $game/quillmoor && ! -L $game/quillmoor ]] || fail "program not in $game"
-  [[ -L $prefix/bin/quillmoor ]] || fail "no link $prefix/bin/quillmoor"
-  [[ $(readlink -f "$prefix/bin/quillmoor") == $(readlink -f "$game/quillmoor") ]] \
-    || fail "bin/quillmoor does not lead to $game/quillmoor"
-  [[ -w $game ]] || fail "$game is not writable for the settings file"
+  [[ -L $bin/quillmoor ]] || fail "no link $bin/quillmoor"
+  [[ $(readlink -f "$bin/quillmoor") == $(readlink -f "$game/quillmoor") ]] \
+    || fail "$bin_dir/quillmoor does not lead to $game/quillmoor"
 else
   echo "note: no program target yet; its place is not checked"
 fi
@@ -42,7 +42,7 @@ fi
 # The desktop entry starts the installed program by its full path.
 entry=$prefix/share/applications/quillmoor.desktop
 if [[ -f $entry ]]; then
-  grep -qx "Exec=$prefix/bin/quillmoor" "$entry" || fail "desktop entry: $(grep '^Exec=' "$entry")"
+  grep -qx "Exec=$bin/quillmoor" "$entry" || fail "desktop entry: $(grep '^Exec=' "$entry")"
   grep -qx "Categories=Game;CardGame;" "$entry" || fail "desktop entry categories"
   if command -v desktop-file-validate >/dev/null; then
     out=$(desktop-file-validate "$entry" 2>&1) && [[ -z $out ]] || fail "installed entry: $out"
@@ -66,8 +66,8 @@ done < <(find "$src/resources/icons/hicolor" -path '*/apps/quillmoor.png' 2>/dev
 find "$prefix" \( -type f -o -type l \) | sort >"$work/installed"
 sort "$build/install_manifest_Unspecified.txt" >"$work/listed"
 diff "$work/installed" "$work/listed" >"$work/diff" || fail "manifest differs: $(cat "$work/diff")"
-grep -qx "$prefix/bin/quillmoor" "$work/listed" || fail "the bin link is not in the manifest"
-[[ -f $prefix/share/man/man6/quillmoor.6 ]] || fail "no manual page"
+grep -qx "$bin/quillmoor" "$work/listed" || fail "the bin link is not in the manifest"
+[[ -f $prefix/$man_dir/man6/quillmoor.6 ]] || fail "no manual page"
 
 # DESTDIR: the tree below DESTDIR exactly once; the entry names the final path.
 dest=$work/dest
@@ -76,7 +76,7 @@ install_to /opt/qm "$dest"
 (cd "$dest/opt/qm" && find . | sort) >"$work/dest-tree"
 (cd "$prefix" && find . | sort) >"$work/tree"
 diff "$work/tree" "$work/dest-tree" >"$work/diff" || fail "DESTDIR tree differs: $(cat "$work/diff")"
-grep -qx "Exec=/opt/qm/bin/quillmoor" "$dest/opt/qm/share/applications/quillmoor.desktop" ||
+grep -qx "Exec=/opt/qm/$bin_dir/quillmoor" "$dest/opt/qm/share/applications/quillmoor.desktop" ||
     fail "DESTDIR desktop entry: $(grep '^Exec=' "$dest/opt/qm/share/applications/quillmoor.desktop" 2>&1)"
 [[ $(stat -c %Y:%s "$manifest" 2>/dev/null || echo none) == "$before" ]] ||
     fail "build/install_manifest.txt was overwritten"

@@ -23,7 +23,14 @@ make_player() {
 }
 
 remove_player() {
-    [[ -z $player ]] || userdel "$player" 2>/dev/null || true
+    [[ -n $player ]] || return 0
+    # A process of the player's that is still ending keeps userdel from removing it.
+    for _ in $(seq 100); do
+        userdel "$player" 2>"$work/userdel.log" && { player=; return 0; }
+        sleep 0.1
+    done
+    echo "FAIL: the test's user $player could not be removed: $(cat "$work/userdel.log")"
+    return 1
 }
 
 as_player() {   # HOME PROGRAM [notice]
