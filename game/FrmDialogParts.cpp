@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmDialogParts.h"
 
+#include "Bevel.h"
 #include "Fonts.h"
 #include "FormKit.h"
 #include "Pictures.h"
 
 #include <QDialog>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -28,11 +28,9 @@ QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const
     return l;
 }
 
-QFrame *MakeBevel(QWidget *parent, const QRect &r) {
-    auto *b = new QFrame(parent);
-    b->setFrameStyle(QFrame::Box | QFrame::Sunken);
+TBevel *MakeBevel(QWidget *parent, const QRect &r) {
+    auto *b = new TBevel(parent, TBevelShape::Frame, TBevelStyle::Lowered);
     b->setGeometry(r);
-    b->setAttribute(Qt::WA_TransparentForMouseEvents);
     return b;
 }
 
@@ -48,6 +46,20 @@ QPushButton *MakeOkButton(QDialog *dlg, const QRect &r) {
 void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption) {
     MakeFixedDialog(dlg, Place{0, 0, width, height}, QStringLiteral("System"), 13);
     dlg->setWindowTitle(caption);
+}
+
+void MakeModelessWindow(QDialog *dlg, int width, int height, const QString &caption) {
+    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    dlg->setFixedSize(width, height);
+    dlg->setFont(SystemFont());
+    dlg->setWindowTitle(caption);
+    dlg->setModal(false);
+}
+
+// Deal 0 is the unshuffled order, which has no number to share.
+QString DealCaption(std::uint32_t number) {
+    return number == 0 ? QDialog::tr("Deal: the unshuffled order") : QDialog::tr("Deal %1").arg(number);
 }
 
 }  // namespace quillmoor

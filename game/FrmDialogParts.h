@@ -6,8 +6,9 @@
 #include <QFont>
 #include <QString>
 
+#include <cstdint>
+
 class QDialog;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -15,11 +16,18 @@ class QWidget;
 
 namespace quillmoor {
 
+class TBevel;
+
 QFont ArialPx(int px, bool bold = false);
 QFont SystemFont();
 QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const QFont &font);
-QFrame *MakeBevel(QWidget *parent, const QRect &r);
+TBevel *MakeBevel(QWidget *parent, const QRect &r);
 QPushButton *MakeOkButton(QDialog *dlg, const QRect &r);
 void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption);
+// A window beside the game, never modal, of a fixed client size, that the player closes
+// with its close box or its own button.
+void MakeModelessWindow(QDialog *dlg, int width, int height, const QString &caption);
+// "Deal N", as the solver's windows show the deal they answer for.
+QString DealCaption(std::uint32_t number);
 
 }  // namespace quillmoor

@@ -4,6 +4,7 @@
 #include "Carddeck.h"
 #include "FrmDialogParts.h"
 #include "GameState.h"
+#include "WindowFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,7 @@ Tfrm_lose::Tfrm_lose(QWidget *parent) : QDialog(parent) {
     lbl_desc2 = MakeLabel(this, 112, 52, tr("Cards Left To Play"), ArialPx(13));
     lbl_cardsleft = MakeLabel(this, 152, 76, "0", ArialPx(13, true));
     BitBtn1 = MakeOkButton(this, okRect);
+    KeepDialogInReach(this, [this] { return BitBtn1; });
 }
 
 void Tfrm_lose::SetFigures(std::uint8_t startDrawCount, std::uint8_t cardsLeft) {

@@ -26,6 +26,9 @@ public:
     QLabel *lbl_desc2 = nullptr;
     QLabel *lbl_cardsleft = nullptr;
     QPushButton *BitBtn1 = nullptr;
+
+protected:
+    void reject() override {}   // it closes only with OK: Escape leaves it up
 };
 
 }  // namespace quillmoor

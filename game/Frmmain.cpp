@@ -7,16 +7,20 @@
 #include "DigitalCounter.h"
 #include "ErrorReport.h"
 #include "Frmabout.h"
+#include "Frmdeal.h"
 #include "FrmDialogParts.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
+#include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
+#include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "OptionsHost.h"
 #include "ProfileFile.h"
+#include "SolverEngine.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
 #include "frmoptn.h"
@@ -69,6 +73,9 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Ctl.Build(client);
     Menu.Build(menuBar());
+    SolveMenu.Build(menuBar());
+    solve_ = std::make_unique<TSolveCommands>(
+        this, *rules_, Ctl, client, services_.Solver ? services_.Solver : MakeSolverEngine());
 
     wonTimer = new QTimer(this);
     wonTimer->setInterval(layout::WonInterval);
@@ -77,7 +84,9 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     delayTimer->setInterval(layout::DelayInterval);
     delayTimer->setTimerType(Qt::PreciseTimer);   // a pause is never cut short
     BindHandlers();
+    NameControls();
     MirrorAll();
+    keys_ = new TKeyboardPlay(*this);
 }
 
 Tfrm_Main::~Tfrm_Main() {
@@ -108,6 +117,11 @@ void Tfrm_Main::BindHandlers() {
     connect(Menu.mnu_Undo, &QAction::triggered, this, &Tfrm_Main::mnu_UndoClick);
     connect(Menu.mnu_Instruction, &QAction::triggered, this, &Tfrm_Main::mnu_InstructionClick);
     connect(Menu.mnu_About, &QAction::triggered, this, &Tfrm_Main::mnu_AboutClick);
+    TSolveCommands &solve = *solve_;
+    connect(SolveMenu.mnu_Hint, &QAction::triggered, this, [&solve] { solve.mnu_HintClick(); });
+    connect(SolveMenu.mnu_CanWin, &QAction::triggered, this, [&solve] { solve.mnu_CanWinClick(); });
+    connect(SolveMenu.mnu_Odds, &QAction::triggered, this, [&solve] { solve.mnu_OddsClick(); });
+    connect(SolveMenu.mnu_SelectDeal, &QAction::triggered, this, &Tfrm_Main::mnu_SelectDealClick);
 }
 
 // The card controls report presses with the sender, so one handler serves each array.
@@ -199,13 +213,33 @@ void Tfrm_Main::TakeKeyboard() {
     if (isVisible()) activateWindow();
 }
 
-void Tfrm_Main::mnu_NewgameClick() { rules_->mnu_NewgameClick(); }
-void Tfrm_Main::ReplayClick() { rules_->ReplayClick(); }
+// A new deal, a new player and the end first stop every search.
+void Tfrm_Main::mnu_NewgameClick() {
+    solve_->CancelSearches();
+    rules_->mnu_NewgameClick();
+}
+
+void Tfrm_Main::ReplayClick() {
+    solve_->CancelSearches();
+    rules_->ReplayClick();
+}
+
+void Tfrm_Main::mnu_SelectDealClick() {
+    if (!solve_->Usable()) return;
+    Tfrm_SelectDeal dialog(this);
+    CentreOverMain(&dialog);
+    ShowModal(&dialog);
+    const std::optional<std::uint32_t> number = dialog.Number();
+    if (dialog.result() != QDialog::Accepted || !number) return;
+    solve_->CancelSearches();
+    rules_->SelectDealClick(*number);
+}
 void Tfrm_Main::mnu_UndoClick() { rules_->mnu_UndoClick(); }
 
 // The player who leaves is saved first; a refused write ends the command there.
 void Tfrm_Main::mnu_NewplayerClick() {
     if (rules_->Busy() || rules_->Ended() || !rules_->View().MenusEnabled) return;
+    solve_->CancelSearches();
     if (!ReportErrors([this] { SaveProfile(); })) return;
     CentreOverMain(frm_Player);
     ChoosePlayer();

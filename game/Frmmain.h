@@ -8,6 +8,7 @@
 #include "FrmmainMenu.h"
 #include "GameHost.h"
 #include "GameRules.h"
+#include "SolveMenu.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,12 +23,15 @@ namespace quillmoor {
 
 class OptionsHost;
 class ProfileFile;
+class SolverEngine;
 class SoundEventPlayer;
 class TCarddeck;
+class TSolveCommands;
 class Tfrm_About;
 class Tfrm_Player;
 class Tfrm_lose;
 class TfrmOptions;
+class TKeyboardPlay;
 class WaveOutput;
 
 // What the window takes from the system; tests substitute their own.
@@ -36,6 +40,7 @@ struct TMainServices {
     WaveOutput *Output = nullptr;         // empty: ALSA
     std::function<int()> WaveOutDevices;  // empty: the ALSA probe
     std::function<void()> ShowHelpContents;   // the Instructions command
+    std::shared_ptr<SolverEngine> Solver;     // empty: the solver library
 };
 
 class Tfrm_Main : public QMainWindow {
@@ -70,13 +75,21 @@ public:
     void mnu_UndoClick();
     void mnu_InstructionClick();
     void mnu_AboutClick();
+    void mnu_SelectDealClick();
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }
     ProfileFile *SettingsFile() const { return settingsFile_.get(); }
 
+    // Keyboard play: the focus, its mark and the keys (the window's child).
+    TKeyboardPlay *Keys() const { return keys_; }
+    // Renames every card place and counter after what the game shows now.
+    void NamePlaces();
+
     TMainControls Ctl;
     TMainMenu Menu;
+    TSolveMenu SolveMenu;
+    TSolveCommands &Solve() { return *solve_; }
     QTimer *wonTimer = nullptr;
     QTimer *delayTimer = nullptr;
     // The Options and game-over dialogs are made when first needed (empty until then)
@@ -102,6 +115,9 @@ private:
     void BindHandlers();
     void BindCards();
     void Mirror(Place place, int index, bool repaintNow);
+    void MirrorPlace(Place place, int index, bool repaintNow);
+    void NameControls();
+    void NamePlace(Place place);
     void MirrorCard(TCarddeck *card, const CardPlace &place, const QRect &at);
     void MirrorAll();
     void MirrorInput();
@@ -112,6 +128,8 @@ private:
     void SaveProfile();
     void StartUp();
     void ChoosePlayer();
+    void PlaceFrame(QPoint corner);
+    QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();
 
@@ -122,6 +140,9 @@ private:
     std::unique_ptr<GameRules> rules_;
     std::unique_ptr<SoundEventPlayer> sound_;
     std::unique_ptr<ProfileFile> settingsFile_;
+    // After the rules: its searches end, their workers joined, before the game goes.
+    std::unique_ptr<TSolveCommands> solve_;
+    TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;
     bool hourglass_ = false;
 };

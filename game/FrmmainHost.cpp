@@ -6,7 +6,9 @@
 #include "Carddeck.h"
 #include "DigitalCounter.h"
 #include "Frmlose.h"
+#include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
+#include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
 #include "Label3d.h"
 #include "SoundEvents.h"
@@ -70,6 +72,12 @@ void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect 
 }
 
 void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
+    solve_->GameChanged();
+    MirrorPlace(place, index, repaintNow);
+    if (keys_) keys_->GameChanged();
+}
+
+void Tfrm_Main::MirrorPlace(Place place, int index, bool repaintNow) {
     const GameView &v = rules_->View();
     switch (place) {
     case Place::Table:
@@ -102,7 +110,9 @@ void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
         return paintNow(Ctl.panPeek, repaintNow);
     case Place::Undo: return Menu.mnu_Undo->setEnabled(v.UndoEnabled);
     case Place::Input: return MirrorInput();
-    case Place::Menus: return Menu.EnableMenus(v.MenusEnabled);
+    case Place::Menus:
+        SolveMenu.Enable(v.MenusEnabled && !rules_->Ended());
+        return Menu.EnableMenus(v.MenusEnabled);
     case Place::Hourglass: return SetHourglass(v.Hourglass);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ErrorReport.h"
 #include "Frmabout.h"
+#include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "PlayerSettings.h"
@@ -11,13 +12,17 @@
 #include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace quillmoor {
 
@@ -97,8 +102,30 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyStackColor();
     ApplyCardBacks();
     ApplyCardColor();
-    move(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
     repaint();
+}
+
+// "Top" and "Left" are the corner of the frame the window manager draws, so the frame is
+// put there: before the first showing the window manager is asked how large its frame
+// will be. A corner that leaves the title bar off every screen is brought back onto one;
+// the file keeps its value until the next save.
+void Tfrm_Main::PlaceFrame(QPoint corner) {
+    layout()->activate();   // the window's fixed size, before it is first shown
+    const bool shown = isVisible() && windowHandle();
+    const ExpectedFrame expected = shown ? ExpectedFrame{} : FrameBeforeShow(this);
+    const QMargins frame = shown ? windowHandle()->frameMargins() : expected.margins;
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+    // Without a frame the menu bar is what the player looks for at the top.
+    const int title = frame.top() > 0 ? frame.top() : menuBar()->sizeHint().height();
+    const QPoint at = PlaceOnScreen(QRect(corner, size().grownBy(frame)), title, screens);
+    if (shown) move(at);   // the toolkit places a shown window's frame
+    else MoveFrameBeforeShow(this, at, expected);
+}
+
+QPoint Tfrm_Main::FrameCorner() const {
+    return windowHandle() ? windowHandle()->framePosition() : pos();
 }
 
 bool Tfrm_Main::ExitedAtStartUp() const {
@@ -107,12 +134,17 @@ bool Tfrm_Main::ExitedAtStartUp() const {
 
 // Menu Exit and the window's close: a running deal is stopped first, and the deal then
 // comes back here through the game.
-void Tfrm_Main::EndProgram() { rules_->EndProgram(); }
+void Tfrm_Main::EndProgram() {
+    solve_->CancelSearches();
+    rules_->EndProgram();
+}
 
 // The window's part of the end. The dialogs and the settings file are released with the
 // window, once the message loop has ended, since a start-up or a deal may still be on
 // the call stack here.
 void Tfrm_Main::FinishProgram() {
+    solve_->Ended();
+    SolveMenu.Enable(false);
     if (!ExitedAtStartUp()) {
         sound_->PlaySoundEvent(sndEndGame);
         // A refused write is reported; the program ends all the same.
@@ -124,7 +156,8 @@ void Tfrm_Main::FinishProgram() {
 }
 
 void Tfrm_Main::SaveProfile() {
-    SavePlayerSettings(*settingsFile_, State().PlayerName, State(), pos().y(), pos().x());
+    const QPoint corner = FrameCorner();
+    SavePlayerSettings(*settingsFile_, State().PlayerName, State(), corner.y(), corner.x());
 }
 
 void Tfrm_Main::closeEvent(QCloseEvent *event) {

@@ -59,6 +59,11 @@ public:
     // again and the host ends the program.
     void EndProgram();
     void NewGame();
+    // Puts a position of a game in progress (any state a game can reach) in place of the
+    // game in play, with the view a player would see of it; the Shift panel, which the
+    // state does not hold, as given. For running a line of moves from a position the
+    // rules did not reach themselves: the solver's own check, tests.
+    void SetPosition(const GameState &state, bool shiftVisible);
 
     // Handlers bound by the window. A click that does not fit is ignored.
     void card_DrawpileMouseDown(MouseButton button);

@@ -6,12 +6,21 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+class QStyle;
+
 namespace quillmoor {
+
+// The desktop's style with a narrow gap between a box and a caption that brings its own
+// blank: both gaps together would push " Peek at all Cards" past its button's edge.
+QStyle *CaptionGapStyle();
 
 template <typename Base>
 class TWholeButton : public Base {
 public:
-    using Base::Base;
+    template <typename... Args>
+    explicit TWholeButton(Args &&...args) : Base(std::forward<Args>(args)...) {
+        this->setStyle(CaptionGapStyle());
+    }
 
 protected:
     bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }

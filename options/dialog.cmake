@@ -5,7 +5,7 @@ add_library(quillmoor_optionsdlg STATIC
   DriveCombo.h DriveCombo.cpp
   FolderList.h FolderList.cpp
   FileList.h FileList.cpp
-  PageDrag.h PageDrag.cpp WholeButton.h
+  PageDrag.h PageDrag.cpp WholeButton.h WholeButton.cpp
   frmoptn.h frmoptn.cpp frmoptn_look.cpp frmoptn_sound.cpp)
 target_include_directories(quillmoor_optionsdlg PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_optionsdlg

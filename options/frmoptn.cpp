@@ -2,6 +2,7 @@
 // The options dialog: creation, showing, the tabs, the Options tab and Help.
 #include "frmoptn.h"
 
+#include "DialogColors.h"
 #include "Fonts.h"
 #include "FormTags.h"
 #include "HelpViewer.h"
@@ -9,6 +10,7 @@
 #include "PageControl.h"
 #include "Pictures.h"
 #include "WholeButton.h"
+#include "WindowFrame.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -56,14 +58,15 @@ QGroupBox *MakeGroup(QWidget *parent, const L::Item &item) {
 }  // namespace
 
 TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent),
       state_(state), host_(host), chooseColor_(AskColor), showMessage_(TellUser),
       openHelp_(OpenHelpTopic), player_(state, output, {}) {
     setObjectName(QStringLiteral("frmOptions"));
+    MakeTitleOnlyFrame(this);
     setWindowTitle(QStringLiteral("Quillmoor Options"));
     setFixedSize(L::ClientWidth, L::ClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), L::FontPixels));
-    QPalette palette = this->palette();
+    QPalette palette = DialogPalette(this->palette());
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
 
@@ -71,16 +74,21 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->setGeometry(0, 0, L::ClientWidth, L::ClientHeight);
     PageControl1 = pages;
+    pages->setAccessibleName(QStringLiteral("Options pages"));
     for (int i = 1; i <= 4; ++i) {
         TabSheet[i] = new QWidget;
         TabSheet[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+        // The page shows its own face, the colour its cards' corners take.
+        TabSheet[i]->setAutoFillBackground(true);
         PageControl1->addTab(TabSheet[i], QString::fromUtf8(L::TabCaptions[i - 1]));
+        TabSheet[i]->setAccessibleName(QString::fromUtf8(L::TabCaptions[i - 1]));
     }
     BuildOptionsTab();
     BuildCardBacksTab();
     BuildColorTab();
     BuildSoundPage();
     BuildButtons();
+    KeepDialogInReach(this, [this] { return btn_OK; });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmOptions::PageControl1Change);
     FormCreate();
 }

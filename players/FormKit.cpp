@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormKit.h"
 
+#include "DialogColors.h"
 #include "Pictures.h"
+#include "WindowFrame.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -22,9 +24,10 @@ QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *
 }
 
 void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFamily, int pixels) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MakeTitleOnlyFrame(dialog);
     dialog->setFixedSize(form.width, form.height);
     dialog->setFont(PixelFont(fontFamily, pixels));
+    UseDialogColors(*dialog);
 }
 
 }  // namespace quillmoor

@@ -27,7 +27,8 @@ struct Place {
 QPushButton *PictureButton(QWidget *parent, const QString &caption, const char *picture,
                            const Place &place);
 
-// A fixed-size dialog with a title bar but no close box and no system menu.
+// A fixed-size dialog with a title bar but no close box and no system menu, in the
+// dialogs' colours.
 void MakeFixedDialog(QDialog *dialog, const Place &form, const QString &fontFamily, int pixels);
 
 }  // namespace quillmoor

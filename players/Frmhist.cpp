@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Frmhist.h"
 
+#include "Bevel.h"
 #include "ErrorReport.h"
 #include "FormKit.h"
 #include "ProfileFile.h"
+#include "WindowFrame.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,8 +19,10 @@ namespace {
 constexpr struct {
     Place form{0, 0, 460, 367};
     Place grd_History{0, 0, 460, 296};
-    int columnWidth = 110;
+    // A cell of 110 and the line right of it: the columns are 111 apart, as the totals.
+    int columnWidth = 110 + 1;
     int rowHeight = 20;
+    int scrollBarWidth = 16;   // the rest of the grid's width right of the four columns
     Place pan_Total{0, 295, 111, 25};
     Place pan_Games{111, 295, 111, 25};
     Place pan_Won{222, 295, 111, 25};
@@ -42,7 +46,8 @@ QString RowLabel(int row) {
 QLabel *Panel(QWidget *parent, const Place &place, const QFont &font) {
     auto *panel = new QLabel(parent);
     panel->setGeometry(place.Rect());
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setContentsMargins(1, 1, 1, 1);   // inside the bevel
+    (new TBevel(panel, TBevelShape::Box, TBevelStyle::Lowered))->resize(place.width, place.height);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(font);
     return panel;
@@ -56,15 +61,19 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
 
     auto *grid = new QTableWidget(HistRows, Columns, this);
+    grid->setAccessibleName(QStringLiteral("Game history"));
     grd_History = grid;
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);
     grid->setFont(PixelFont(QStringLiteral("Arial"), 12));
     grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView { color: black }"
-                                       "QHeaderView::section { padding: 0 0 0 2px }"));
+                                       "QHeaderView::section { padding: 0 0 0 2px }"
+                                       "QScrollBar:vertical { width: %1px }")
+                            .arg(Layout.scrollBarWidth));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::StrongFocus);   // first in the tab order: Enter means OK, not Zero
+    grid->setTabKeyNavigation(false);        // Tab goes on to the buttons, not cell by cell
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -94,6 +103,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     setTabOrder(btn_Zero, btn_OK);
     connect(btn_Zero, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_ZeroClick(); }); });
     connect(btn_OK, &QPushButton::clicked, this, [this] { done(1); });
+    KeepDialogInReach(this, [this] { return btn_OK; });
 
     FormCreate();
 }

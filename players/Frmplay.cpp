@@ -7,6 +7,7 @@
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
 #include "SettingsPlace.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -56,6 +57,7 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     Image1 = new QLabel(this);
     Image1->setGeometry(Layout.Image1.Rect());
     Image1->setPixmap(LoadGlyph(QStringLiteral("PLAYERICON")));
+    Image1->setAccessibleName(QStringLiteral("Player"));
 
     auto *cmb = new QWidget(this);
     cmb->setGeometry(Layout.cmb_Player.Rect());
@@ -70,6 +72,9 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     cmb_PlayerList->setUniformItemSizes(true);
     cmb_PlayerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmb_PlayerEdit->installEventFilter(this);
+    cmb->setAccessibleName(QStringLiteral("Player"));
+    cmb_PlayerEdit->setAccessibleName(QStringLiteral("Player name"));
+    cmb_PlayerList->setAccessibleName(QStringLiteral("Recent players"));
 
     btn_Exit = PictureButton(this, QStringLiteral("E&xit"), "BTN_EXIT", Layout.btn_Exit);
     btn_Keep = PictureButton(this, QStringLiteral("&Cancel"), "BTN_EXIT", Layout.btn_Keep);
@@ -85,6 +90,8 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     setTabOrder(btn_Delete, btn_OK);
 
     connect(btn_OK, &QPushButton::clicked, this, &Tfrm_Player::btn_OKClick);
+    // Exit while it is offered (at start-up), otherwise OK.
+    KeepDialogInReach(this, [this] { return btn_Exit->isHidden() ? btn_OK : btn_Exit; });
     connect(btn_Exit, &QPushButton::clicked, this, &Tfrm_Player::btn_ExitClick);
     connect(btn_Keep, &QPushButton::clicked, this, &Tfrm_Player::btn_KeepClick);
     connect(btn_Delete, &QPushButton::clicked, this, [this] { ReportErrors([this] { btn_DeleteClick(); }); });

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmoor {
+class GameRules;
+}
+
 namespace quillmoor::solver {
 
 // One of the player's own actions, as the window's controls number them.
@@ -42,6 +46,12 @@ bool FromText(std::string_view text, Action &action);
 struct Budget {
     double seconds = 1.0;
     std::size_t memoryBytes = std::size_t(256) << 20;
+    // Count `seconds` as the searching thread's processor time rather than as time on
+    // the clock: for benchmarks that run many searches side by side.
+    bool threadTime = false;
+    // Stop after this many positions as well (0: no such limit): an answer that does not
+    // depend on the machine's speed.
+    std::uint64_t positions = 0;
 };
 
 enum class Verdict : std::uint8_t {
@@ -79,6 +89,13 @@ Result Solve(const GameState &position, const Budget &budget,
              const std::atomic<bool> *cancel = nullptr);
 Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
              const std::atomic<bool> *cancel = nullptr);
+
+// Plays the line from the position through the game's own handlers (GameRules), as a
+// player's clicks; true when it ends in a win. Every "won" line passes it before Solve
+// gives it out.
+bool LineWins(const GameState &position, const Seen &seen, const std::vector<Action> &line);
+// One action, as the click on its control: the handler of that control in `rules`.
+void PlayAction(GameRules &rules, const Action &action);
 
 // A fair hint: uses the table piles, the play-pile row, the stacks and the cards (not the
 // order) of the draw pile, plus the next card when `seen` says so; the draw pile's real

@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libasound2-dev libsndfile1-dev libfontconfig-dev
   fonts-liberation
-  xvfb xauth xdotool x11-utils libx11-dev
+  xvfb xauth xdotool x11-utils libx11-dev libxcb1-dev
+  openbox xfwm4 dbus
   imagemagick
   desktop-file-utils appstream appstream-util
 )

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's first three tabs, its buttons and its showing.
+#include "Bevel.h"
 #include "Carddeck.h"
 #include "Fakes.h"
 #include "Fonts.h"
@@ -8,7 +9,6 @@
 #include "frmoptn.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -85,9 +87,12 @@ private slots:
     void buttonsMoveWithTheTab();
     void helpTopicPerTab_data();
     void helpTopicPerTab();
-    void closesOnlyThroughOk();
+    void closesThroughOkOrAClose();
     void enterIsOk();
     void helpOpensTheViewer();
+    void bevelsShowOnTheirPage_data();
+    void bevelsShowOnTheirPage();
+    void cardCornersTakeThePageColour();
 };
 
 void TestFrmOptions::formLooksAsLaidOut() {
@@ -329,7 +334,8 @@ void TestFrmOptions::cardBackClickFramesAndAppliesIt() {
     QCOMPARE(int(f.state.CardBack), 3);
     QCOMPARE(f.dlg->bvlCard->geometry(), QRect(182 - 4, 14 - 4, 79, 103));
     QVERIFY(f.dlg->bvlCard->isVisible());
-    QCOMPARE(f.dlg->bvlCard->frameShadow(), QFrame::Raised);
+    QCOMPARE(f.dlg->bvlCard->Shape(), TBevelShape::Box);
+    QCOMPARE(f.dlg->bvlCard->Style(), TBevelStyle::Raised);
     QCOMPARE(f.host.calls, QStringList{"ApplyCardBacks 3"});
     QTest::mouseClick(f.dlg->card_Select[12], Qt::LeftButton);
     QCOMPARE(f.dlg->bvlCard->geometry(), QRect(444 - 4, 130 - 4, 79, 103));
@@ -536,14 +542,19 @@ void TestFrmOptions::helpTopicPerTab() {
     QCOMPARE(f.helpTopics, QList<int>{topic});
 }
 
-void TestFrmOptions::closesOnlyThroughOk() {
+void TestFrmOptions::closesThroughOkOrAClose() {
     Fixture f;
     f.Show();
     QTest::keyClick(f.dlg.get(), Qt::Key_Escape);
-    f.dlg->close();
     QVERIFY(f.dlg->isVisible());
     QTest::mouseClick(f.dlg->btn_OK, Qt::LeftButton);
     QVERIFY(!f.dlg->isVisible());
+    QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
+    // A window manager's close box, where one is drawn anyway, is OK.
+    f.Show();
+    f.dlg->setResult(0);
+    f.dlg->close();
+    QTRY_VERIFY(!f.dlg->isVisible());
     QCOMPARE(f.dlg->result(), int(QDialog::Accepted));
 }
 
@@ -572,6 +583,88 @@ void TestFrmOptions::helpOpensTheViewer() {
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
     viewer->close();
+}
+
+namespace {
+
+// The dialog as the screen shows it, with the page `tab` (0..3) on top.
+QImage ShowTab(Fixture &f, int tab) {
+    f.dlg->PageControl1->setCurrentIndex(tab);
+    return f.dlg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour of the page where nothing lies on it (left of everything, above the buttons).
+QRgb PageColour(const Fixture &f, const QImage &shot, int tab) {
+    const QWidget *page = f.dlg->PageControl1->widget(tab);
+    return shot.pixel(page->mapTo(f.dlg.get(), QPoint(2, page->height() - 40)));
+}
+
+// Two colours an eye tells apart at a glance: white on a near-white page is not.
+bool StandsOut(QRgb a, QRgb b) {
+    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+    return d >= 40;
+}
+
+}  // namespace
+
+// Every line of a bevel, light or dark, stands out from the page it lies on: the
+// middle of each side, ring by ring from the outside in.
+void TestFrmOptions::bevelsShowOnTheirPage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("rings");
+    QTest::newRow("chosen back") << "bvlCard" << 1 << 1;
+    QTest::newRow("panel colours") << "Bevel1" << 2 << 2;
+    QTest::newRow("stack card") << "bevStackCard" << 2 << 2;
+    QTest::newRow("digital") << "bevDigital" << 2 << 2;
+    for (const char *swatch : {"lblStacks", "lblTable", "lblPlayPile", "lblStackCards",
+                               "lblDigitalBack", "lblDigitalFore"})
+        QTest::newRow(swatch) << swatch << 2 << 1;
+    for (int e = 1; e <= 12; ++e) {
+        const QString name = e == 1 ? QStringLiteral("lbl_Sound1") : QStringLiteral("lbl_sound%1").arg(e);
+        QTest::newRow(qPrintable(name)) << name << 3 << 1;
+    }
+}
+
+void TestFrmOptions::bevelsShowOnTheirPage() {
+    QFETCH(QString, name);
+    QFETCH(int, tab);
+    QFETCH(int, rings);
+    Fixture f;
+    f.state.CardColor = 0xFFFFFF;   // a white swatch: its light lines lie beside white
+    f.state.DigitalBack = 0xFFFFFF;
+    f.Show();
+    const QImage shot = ShowTab(f, tab);
+    const QRgb page = PageColour(f, shot, tab);
+    const QWidget *bevel = f.dlg->findChild<QWidget *>(name);
+    QVERIFY(bevel);
+    const QRect r(bevel->mapTo(f.dlg.get(), QPoint(0, 0)), bevel->size());
+    for (int k = 0; k < rings; ++k) {
+        const QRect ring = r.adjusted(k, k, -k, -k);
+        const QPoint sides[] = {{ring.center().x(), ring.top()}, {ring.left(), ring.center().y()},
+                                {ring.right(), ring.center().y()}, {ring.center().x(), ring.bottom()}};
+        for (QPoint p : sides)
+            QVERIFY2(StandsOut(shot.pixel(p), page), qPrintable(QStringLiteral("ring %1 at %2,%3: %5 on the page's %4")
+                                                           .arg(k).arg(p.x()).arg(p.y())
+                                                           .arg(page, 6, 16)
+                                                           .arg(shot.pixel(p), 6, 16)));
+    }
+}
+
+// A card's cut-off corners are the colour of the page around it.
+void TestFrmOptions::cardCornersTakeThePageColour() {
+    Fixture f;
+    f.Show();
+    const QImage shot = ShowTab(f, 1);
+    const QRgb page = PageColour(f, shot, 1);
+    for (int back = 1; back <= 12; ++back) {
+        const TCarddeck *card = f.dlg->card_Select[back];
+        const QPoint at = card->mapTo(f.dlg.get(), QPoint(0, 0));
+        QCOMPARE(QString::number(shot.pixel(at), 16), QString::number(page, 16));
+        QCOMPARE(QString::number(shot.pixel(at + QPoint(CardWidth - 1, CardHeight - 1)), 16),
+                 QString::number(page, 16));
+    }
 }
 
 QTEST_MAIN(TestFrmOptions)

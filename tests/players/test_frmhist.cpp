@@ -147,4 +147,38 @@ TEST_F(HistoryDialog, ARefusedZeroKeepsTheHistoryAndTheDisplay) {
     EXPECT_EQ(d.result(), 1);
 }
 
+// The totals row continues the grid: each panel spans its column, lines included, and
+// the scroll bar follows the last column without a strip between them.
+TEST_F(HistoryDialog, TotalsStandUnderTheColumnsAndTheScrollBarClosesTheGrid) {
+    Tfrm_Hist d(PlayerName, profile, file);
+    d.show();
+    QTableWidget *grid = d.grd_History;
+    const QLabel *panels[] = {d.pan_Total, d.pan_Games, d.pan_Won, d.pan_Avg};
+    const int left = grid->viewport()->mapTo(&d, QPoint(0, 0)).x();
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(left + grid->columnViewportPosition(c), panels[c]->x()) << c;
+        EXPECT_EQ(grid->columnWidth(c), panels[c]->width()) << c;
+    }
+    const int end = left + grid->columnViewportPosition(3) + grid->columnWidth(3);
+    EXPECT_EQ(grid->verticalScrollBar()->mapTo(&d, QPoint(0, 0)).x(), end);
+    EXPECT_EQ(grid->viewport()->width(), end - left);
+}
+
+// Tab leaves the grid for the buttons, and Shift+Tab comes back.
+TEST_F(HistoryDialog, TabReachesZeroAndOK) {
+    Tfrm_Hist d(PlayerName, profile, file);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(QApplication::focusWidget(), d.grd_History);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.btn_Zero);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.btn_OK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.grd_History);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), d.btn_OK);
+}
+
 }  // namespace

@@ -175,6 +175,23 @@ TEST_F(PlayerDialog, EscapeDoesNothingAndExitEndsWithCancel) {
     EXPECT_FALSE(d.btn_Delete->isHidden());
 }
 
+// A window manager's close box: Exit while Exit is offered, OK afterwards.
+TEST_F(PlayerDialog, ACloseIsExitAtStartUpAndOKLater) {
+    PutList("A", {"A"});
+    Tfrm_Player d(PlayerName, file);
+    d.PrepareStartUp();
+    d.show();
+    d.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrCancel);
+    d.PrepareNewPlayer();
+    d.show();
+    d.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
+    EXPECT_EQ(d.ModalResult(), Tfrm_Player::mrOK);
+    EXPECT_EQ(PlayerName, "A");
+}
+
 TEST_F(PlayerDialog, DeleteErasesTheSelectedPlayerAtOnceAndTheListAtTheNextOK) {
     PutList("A", {"A", "B", "C"});
     Tfrm_Player d(PlayerName, file);

@@ -54,6 +54,7 @@ void WindowFixture::MakeWindow() {
     services.ProgramPath = ProgramPath();
     services.Output = &output;
     services.WaveOutDevices = [] { return 1; };
+    services.Solver = solver;
     w = std::make_unique<Tfrm_Main>(services);
     output.Window = w.get();
 }

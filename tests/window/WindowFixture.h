@@ -55,6 +55,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<QObject> watches = std::make_unique<QObject>();
     RecordingOutput output;
+    std::shared_ptr<SolverEngine> solver;   // empty: the solver library
     std::unique_ptr<Tfrm_Main> w;
 };
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace quillmoor::test {
@@ -159,9 +160,10 @@ TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), i.key) << i.caption;
     }
-    // The menu bar itself: File, Options, History, Undo, Help, and none of them enabled.
+    // The menu bar itself: File, Options, History, Undo, Help first, and none of them (nor
+    // what follows them) enabled.
     const QList<QAction *> top = w->menuBar()->actions();
-    ASSERT_EQ(top.size(), 5);
+    ASSERT_GE(top.size(), 5);
     EXPECT_EQ(top[0], m.mnu_File->menuAction());
     EXPECT_EQ(top[1], m.mnu_Options);
     EXPECT_EQ(top[2], m.mnu_History);
@@ -236,6 +238,31 @@ TEST(AboutWindow, WelcomeFirstThenAbout) {
     EXPECT_TRUE(a.btn_OK->isVisibleTo(&a));
     EXPECT_TRUE(a.btn_OK->isDefault());
     QTimer::singleShot(0, a.btn_OK, &QPushButton::click);
+    EXPECT_EQ(a.exec(), QDialog::Accepted);
+}
+
+// Where a window manager draws a close box anyway: the welcome window has no way out and
+// stays; the About window and Game Over close as with OK. Escape leaves Game Over up.
+TEST(GameOverDialog, OnlyOKOrACloseEndsIt) {
+    Tfrm_lose d;
+    QTimer::singleShot(0, &d, [&d] {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        d.close();
+    });
+    QTimer::singleShot(5000, &d, [&d] { d.done(99); });   // a safety net
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+}
+
+TEST(AboutWindow, ACloseIsRefusedWhileWelcomeAndIsOKAfter) {
+    Tfrm_About a;
+    a.show();
+    a.close();
+    QTest::qWait(20);
+    EXPECT_TRUE(a.isVisible());
+    a.BecomeAbout();
+    QTimer::singleShot(0, &a, [&a] { a.close(); });
+    QTimer::singleShot(5000, &a, [&a] { a.done(99); });
     EXPECT_EQ(a.exec(), QDialog::Accepted);
 }
 

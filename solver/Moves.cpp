@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the search may do at a position: the plays that cannot be wrong, the choices, and
+// the digest that names the position in the lost set.
+#include "Search.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillmoor::solver {
+
+namespace {
+
+// Where a card of the given code lies within reach: pile and index.
+struct Reach {
+    int count = 0;
+    Step at[2];
+};
+
+// The tops of the closed piles and every card of the row.
+Reach Find(const Node &n, std::uint8_t code) {
+    Reach r;
+    for (int p = 0; p < Piles && r.count < 2; ++p) {
+        const int c = n.count[p];
+        if (c == 0) continue;
+        if (p == n.Row()) {
+            for (int i = 0; i < c && r.count < 2; ++i)
+                if (n.pile[p][i] == code) r.at[r.count++] = Step{false, std::uint8_t(p), std::uint8_t(i), 0, 0};
+        } else if (n.Top(p) == code) {
+            r.at[r.count++] = Step{false, std::uint8_t(p), std::uint8_t(c - 1), 0, 0};
+        }
+    }
+    return r;
+}
+
+// A closed pile with the code on top and again right beneath it.
+bool DoubleOnTop(const Node &n, std::uint8_t code) {
+    for (int p = 0; p < Piles; ++p) {
+        const int c = n.count[p];
+        if (p != n.Row() && c >= 2 && n.pile[p][c - 1] == code && n.pile[p][c - 2] == code) return true;
+    }
+    return false;
+}
+
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+bool FindSafePlay(const Node &n, Step &step) {
+    for (int s = 0; s < StackCount; ++s) {
+        const std::uint8_t code = n.need[s];
+        if (code == 0) continue;
+        const int t = Partner(s);
+        const bool alone = !StillTakes(n, t, code);
+        if (!alone && n.need[t] != code) continue;
+        const Reach r = Find(n, code);
+        if (r.count == 0) continue;
+        if (alone || r.count == 2 || DoubleOnTop(n, code)) {
+            step = r.at[0];
+            step.stack = std::uint8_t(s);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Once it is settled which copy of a code goes to which stack, playing each card as soon
+// as it fits loses nothing. So a code that some stack needs, with a copy in reach that
+// must go now to one of two places (both stacks need it, or one needs it and both copies
+// are in reach), is decided at once between those two. Otherwise every play that fits,
+// each a copy the stack may also leave for its partner, and then the draws.
+bool FindPlay(const Node &n, Step &step) {
+    for (int s = 0; s < StackCount; ++s) {
+        if (n.need[s] == 0) continue;
+        const Reach r = Find(n, n.need[s]);
+        if (r.count == 0) continue;
+        step = r.at[0];
+        step.stack = std::uint8_t(s);
+        return true;
+    }
+    return false;
+}
+
+void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager) {
+    out.clear();
+    for (int s = 0; s < StackCount; ++s) {
+        const std::uint8_t code = n.need[s];
+        if (code == 0) continue;
+        const int t = Partner(s);
+        const Reach r = Find(n, code);
+        if (r.count == 0) continue;
+        if (n.need[t] == code) {   // one copy in reach (two would be a safe play)
+            Step a = r.at[0], b = r.at[0];
+            a.stack = std::uint8_t(s);
+            b.stack = std::uint8_t(t);
+            out.assign({a, b});
+            return;
+        }
+        if (r.count == 2) {
+            Step a = r.at[0], b = r.at[1];
+            a.stack = b.stack = std::uint8_t(s);
+            out.assign({a, b});
+            return;
+        }
+    }
+    for (int s = 0; s < StackCount && !eager; ++s) {
+        const std::uint8_t code = n.need[s];
+        if (code == 0) continue;
+        const Reach r = Find(n, code);
+        for (int i = 0; i < r.count; ++i) {
+            Step a = r.at[i];
+            a.stack = std::uint8_t(s);
+            out.push_back(a);
+        }
+    }
+    if (n.drawn >= rules.drawTotal) return;
+    // The row closes as it stands, or turned: on the hard level one place either way,
+    // on the easy level to any of its rotations. Turns that give the same order are one.
+    Step draw{true, 0, 0, 0, 0};
+    out.push_back(draw);
+    if (!n.shift || n.active == 0) return;
+    const int p = n.Row();
+    const int c = n.count[p];
+    auto same = [&](int a, int b) {
+        for (int i = 0; i < c; ++i)
+            if (n.pile[p][(i + a) % c] != n.pile[p][(i + b) % c]) return false;
+        return true;
+    };
+    auto add = [&](int turn) {
+        for (int k = 0; k < turn; ++k)
+            if (same(k, turn)) return;
+        draw.turn = std::uint8_t(turn);
+        out.push_back(draw);
+    };
+    if (rules.hard) {
+        add(1);
+        if (c > 2) add(c - 1);
+    } else {
+        for (int turn = 1; turn < c; ++turn) add(turn);
+    }
+}
+
+void Apply(Node &n, const Step &step, const Rules &rules) {
+    if (step.draw) {
+        if (n.active != 0) TurnRow(n, step.turn);
+        Draw(n, rules);
+    } else {
+        Play(n, step.pile, step.index, step.stack);
+    }
+}
+
+// The piles (the row by its live order; on the easy level, where any turn of it can
+// still be made, by its smallest rotation), the stacks, the draws made, the row's pile
+// and whether it can still be turned.
+Digest DigestOf(const Node &n, const Rules &rules) {
+    std::uint8_t bytes[256] = {};
+    int k = 0;
+    bytes[k++] = n.drawn;
+    bytes[k++] = n.active;
+    const bool anyTurn = n.active != 0 && n.shift && !rules.hard;
+    bytes[k++] = std::uint8_t(n.shift && !anyTurn);
+    for (int s = 0; s < StackCount; ++s) bytes[k++] = n.need[s];
+    for (int p = 0; p < Piles; ++p) {
+        const int c = n.count[p];
+        bytes[k++] = std::uint8_t(c);
+        const auto &cards = n.pile[p];
+        int from = 0;
+        if (anyTurn && p == n.Row()) {
+            for (int r = 1; r < c; ++r) {
+                for (int i = 0; i < c; ++i) {
+                    const auto x = cards[(r + i) % c], y = cards[(from + i) % c];
+                    if (x != y) {
+                        if (x < y) from = r;
+                        break;
+                    }
+                }
+            }
+        }
+        for (int i = 0; i < c; ++i) bytes[k++] = cards[(from + i) % c];
+    }
+    std::uint64_t a = 0x243F6A8885A308D3ull, b = 0x13198A2E03707344ull;
+    for (int i = 0; i < k; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i, 8);
+        a = Mix(a ^ w) + 0x9E3779B97F4A7C15ull;
+        b = (b ^ (w * 0xC2B2AE3D27D4EB4Full));
+        b = ((b << 31) | (b >> 33)) * 0x9E3779B185EBCA87ull + 0x27D4EB2F165667C5ull;
+    }
+    return Digest{Mix(a ^ std::uint64_t(k)), Mix(b + std::uint64_t(k))};
+}
+
+}  // namespace quillmoor::solver

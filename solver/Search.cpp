@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Search.h"
+
+#include <ctime>
+
+namespace quillmoor::solver {
+
+namespace {
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The lost set takes what the budget leaves after the search's own small needs.
+std::size_t TableBytes(const Budget &budget) {
+    constexpr std::size_t reserve = std::size_t(4) << 20;
+    return budget.memoryBytes > 2 * reserve ? budget.memoryBytes - reserve : budget.memoryBytes / 2;
+}
+
+// The eager pass's part of the time.
+constexpr double EagerShare = 0.3;
+
+}  // namespace
+
+Search::Search(const Rules &rules, const Budget &budget, const std::atomic<bool> *cancel)
+    : rules_(rules), budget_(budget), cancel_(cancel), lost_(TableBytes(budget)),
+      wallStart_(std::chrono::steady_clock::now()), cpuStart_(ThreadSeconds()) {}
+
+double Search::Elapsed() const {
+    if (budget_.threadTime) return ThreadSeconds() - cpuStart_;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+}
+
+// The cancel is looked at in every position, the clock every 256.
+bool Search::Stopped() {
+    if (stopped_) return true;
+    if ((cancel_ && cancel_->load(std::memory_order_relaxed)) ||
+        (budget_.positions != 0 && positions_ >= stopPositions_) ||
+        ((positions_ & 255) == 1 && Elapsed() >= stopAt_))
+        stopped_ = true;
+    return stopped_;
+}
+
+Verdict Search::Run(const Node &root) {
+    line_.clear();
+    eager_ = true;
+    stopAt_ = budget_.seconds * EagerShare;
+    stopPositions_ = std::uint64_t(double(budget_.positions) * EagerShare);
+    if (Explore(root)) return Verdict::Won;
+    if (cancel_ && cancel_->load()) return Verdict::Unknown;
+    // The eager pass proves nothing: its lost positions are lost only to eager play.
+    eager_ = false;
+    stopped_ = false;
+    stopAt_ = budget_.seconds;
+    stopPositions_ = budget_.positions;
+    lost_.Clear();
+    if (Explore(root)) return Verdict::Won;
+    return stopped_ ? Verdict::Unknown : Verdict::Lost;
+}
+
+bool Search::TryStep(const Node &n, const Step &step) {
+    Node child = n;
+    Apply(child, step, rules_);
+    line_.push_back(step);
+    if (Explore(child)) return true;
+    line_.pop_back();
+    return false;
+}
+
+bool Search::Explore(const Node &start) {
+    ++positions_;
+    if (Stopped()) return false;
+    const std::size_t depth = line_.size();
+    Node n = start;
+    Step safe;
+    while (FindSafePlay(n, safe) || (eager_ && FindPlay(n, safe))) {
+        Play(n, safe.pile, safe.index, safe.stack);
+        line_.push_back(safe);
+    }
+    if (n.left < fewest_) fewest_ = n.left;
+    if (n.left == 0) return true;
+    const Digest digest = DigestOf(n, rules_);
+    if (!lost_.Contains(digest)) {
+        std::vector<Step> choices;
+        Choices(n, rules_, choices, eager_);
+        for (const Step &step : choices) {
+            if (TryStep(n, step)) return true;
+            if (stopped_) break;
+        }
+        if (!stopped_) lost_.Insert(digest);
+    }
+    line_.resize(depth);
+    return false;
+}
+
+}  // namespace quillmoor::solver

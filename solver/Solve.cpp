@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The known-order solver's entry points: from the game's state to the search and from
+// the search's steps back to the player's own clicks.
+#include "Search.h"
+
+#include "QuietHost.h"
+
+#include <charconv>
+
+namespace quillmoor::solver {
+
+namespace {
+
+struct VerbName {
+    Verb verb;
+    std::string_view name;
+    int last;   // the highest index; 0 for none
+};
+constexpr VerbName VerbNames[] = {
+    {Verb::Draw, "draw", 0},     {Verb::ShiftLeft, "shift_left", 0}, {Verb::ShiftRight, "shift_right", 0},
+    {Verb::Table, "table", 13},  {Verb::Play, "play", 16},           {Verb::Stack, "stack", 8},
+};
+
+// The steps as the player makes them: a play is a click on its card, and a stack when two
+// need it; a turn of the row is made with the fewer clicks of one shift button.
+std::vector<Action> ActionsOf(const Node &root, const std::vector<Step> &steps, const Rules &rules) {
+    std::vector<Action> actions;
+    Node n = root;
+    for (const Step &step : steps) {
+        if (step.draw) {
+            const int c = n.active ? n.count[n.Row()] : 0;
+            if (step.turn != 0) {
+                const int right = step.turn, left = c - step.turn;
+                const Action shift{right <= left ? Verb::ShiftRight : Verb::ShiftLeft, 0};
+                for (int i = 0; i < std::min(right, left); ++i) actions.push_back(shift);
+            }
+            actions.push_back({Verb::Draw, 0});
+        } else {
+            const std::uint8_t code = n.pile[step.pile][step.index];
+            if (step.pile == n.Row()) actions.push_back({Verb::Play, step.index + 1});
+            else actions.push_back({Verb::Table, step.pile + 1});
+            if (n.need[Partner(step.stack)] == code) actions.push_back({Verb::Stack, step.stack + 1});
+        }
+        Apply(n, step, rules);
+    }
+    return actions;
+}
+
+}  // namespace
+
+std::string ToText(const Action &action) {
+    for (const VerbName &v : VerbNames) {
+        if (v.verb != action.verb) continue;
+        std::string text(v.name);
+        if (v.last != 0) text += " " + std::to_string(action.index);
+        return text;
+    }
+    return {};
+}
+
+bool FromText(std::string_view text, Action &action) {
+    for (const VerbName &v : VerbNames) {
+        if (text.substr(0, v.name.size()) != v.name) continue;
+        std::string_view rest = text.substr(v.name.size());
+        if (v.last == 0) {
+            if (!rest.empty()) return false;
+            action = {v.verb, 0};
+            return true;
+        }
+        if (rest.size() < 2 || rest[0] != ' ') return false;
+        rest.remove_prefix(1);
+        int index = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), index);
+        if (error != std::errc() || end != rest.data() + rest.size() || index < 1 || index > v.last)
+            return false;
+        action = {v.verb, index};
+        return true;
+    }
+    return false;
+}
+
+// The hard level hides the panel after one shift, and the undo record tells whether the
+// last action was that shift.
+bool ShiftOffered(const GameState &position, const Seen &seen) {
+    if (seen.shiftVisible) return *seen.shiftVisible;
+    if (position.ActiveRank == 0 || position.PlayCount < 2) return false;
+    return !(position.Level == 2 && (position.UndoKind == 2 || position.UndoKind == 3));
+}
+
+bool LineWins(const GameState &position, const Seen &seen, const std::vector<Action> &line) {
+    QuietHost host;   // the win display's pauses end at once
+    GameRules rules(host);
+    host.Attach(rules);
+    rules.SetPosition(position, ShiftOffered(position, seen));
+    for (const Action &a : line) PlayAction(rules, a);
+    return rules.CardsLeft == 0;
+}
+
+void PlayAction(GameRules &rules, const Action &a) {
+    switch (a.verb) {
+    case Verb::Draw: return rules.card_DrawpileMouseDown(MouseButton::Left);
+    case Verb::ShiftLeft: return rules.btn_ShiftleftClick();
+    case Verb::ShiftRight: return rules.btn_ShiftrightClick();
+    case Verb::Table: return rules.TableMouseDown(a.index, MouseButton::Left);
+    case Verb::Play: return rules.CardPlaypileMouseDown(a.index, MouseButton::Left);
+    case Verb::Stack: return rules.LabelStackClick(a.index);
+    }
+}
+
+Result Solve(const GameState &position, const Budget &budget, const std::atomic<bool> *cancel) {
+    return Solve(position, Seen{}, budget, cancel);
+}
+
+Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
+             const std::atomic<bool> *cancel) {
+    Result result;
+    result.error = CheckPosition(position);
+    if (!result.error.empty()) {
+        result.verdict = Verdict::Invalid;
+        return result;
+    }
+    Rules rules;
+    const Node root = FromState(position, ShiftOffered(position, seen), rules);
+    Search search(rules, budget, cancel);
+    result.verdict = search.Run(root);
+    result.fewestCardsLeft = search.FewestLeft();
+    result.positions = search.Positions();
+    if (result.verdict == Verdict::Won) {
+        result.line = ActionsOf(root, search.Line(), rules);
+        // A line the game itself does not win is never given out as a win.
+        if (!LineWins(position, seen, result.line)) {
+            result.verdict = Verdict::Unknown;
+            result.line.clear();
+        }
+    }
+    return result;
+}
+
+}  // namespace quillmoor::solver

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The known-order solver against the game's own rules: its wins replayed click by click,
+// its answers on small positions against a search over every click, its refusals of
+// states no game reaches.
+#include "BruteForce.h"
+#include "DealInput.h"
+#include "SmallPositions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace quillmoor;
+using namespace quillmoor::solver;
+using namespace quillmoor::test;
+
+namespace {
+
+// One action as the window's controls make it; a stack is clicked on its card, or on its
+// label while the card is hidden.
+void Click(GameRules &r, const Action &a) {
+    switch (a.verb) {
+    case Verb::Draw: r.card_DrawpileMouseDown(MouseButton::Left); break;
+    case Verb::ShiftLeft: r.btn_ShiftleftClick(); break;
+    case Verb::ShiftRight: r.btn_ShiftrightClick(); break;
+    case Verb::Table: r.TableMouseDown(a.index, MouseButton::Left); break;
+    case Verb::Play: r.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
+    case Verb::Stack:
+        if (r.View().Stack[a.index].Visible) r.CardStackClick(a.index);
+        else r.LabelStackClick(a.index);
+        break;
+    }
+}
+
+// The line through a GameRules of the test's own, as the window would click it.
+bool ReplayWins(const GameState &start, bool shiftVisible, const std::vector<Action> &line) {
+    QuietHost host;
+    GameRules r(host);
+    host.Attach(r);
+    r.SetPosition(start, shiftVisible);
+    for (const Action &a : line) {
+        if (r.CardsLeft == 0) return false;   // a line goes on after the win
+        Click(r, a);
+    }
+    return r.CardsLeft == 0;
+}
+
+Budget Ample() {
+    Budget b;
+    b.seconds = 30;
+    return b;
+}
+
+}  // namespace
+
+// Few cards left, every setting, the spread row and the draw pile in play: the solver's
+// won and lost agree with trying every click.
+TEST(SolverExact, AgreesWithEveryClickOnSmallPositions) {
+    int won = 0, lost = 0;
+    for (std::uint64_t seed = 1; seed <= 600; ++seed) {
+        const std::uint8_t level = std::uint8_t(1 + seed % 2);
+        const bool drawTop = (seed / 2) % 2 == 0;
+        const GameState g = SmallPosition(seed, 2, level, drawTop);
+        ASSERT_EQ(CheckPosition(g), "") << seed;
+        const bool shift = g.ActiveRank != 0 && g.PlayCount > 1;
+        BruteForce brute;
+        const bool wins = brute.Wins(g, shift);
+        const Result r = Solve(g, Ample());
+        ASSERT_NE(r.verdict, Verdict::Unknown) << seed;
+        EXPECT_EQ(r.verdict == Verdict::Won, wins) << "seed " << seed << " level " << int(level)
+                                                    << " top " << drawTop;
+        if (r.verdict == Verdict::Won) {
+            EXPECT_TRUE(ReplayWins(g, shift, r.line)) << seed;
+            ++won;
+        } else {
+            ++lost;
+        }
+    }
+    // Both answers are exercised.
+    EXPECT_GT(won, 40);
+    EXPECT_GE(lost, 5);
+}
+
+// Numbered deals in every setting: each won line wins when clicked through the rules.
+TEST(SolverExact, WonLinesOfNumberedDealsReplayToWins) {
+    int won = 0;
+    for (std::uint32_t number = 1; number <= 24; ++number) {
+        DealOptions o;
+        o.level = std::uint8_t(1 + number % 2);
+        o.drawTop = (number / 2) % 2 == 0;
+        o.minimum = number % 3 == 0 ? 25 : 0;
+        const GameState g = DealNumbered(number, o);
+        Budget b;
+        b.seconds = 0.3;
+        const Result r = Solve(g, b);
+        ASSERT_NE(r.verdict, Verdict::Invalid) << r.error;
+        EXPECT_LE(r.fewestCardsLeft, 104);
+        if (r.verdict != Verdict::Won) continue;
+        ++won;
+        EXPECT_EQ(r.fewestCardsLeft, 0);
+        EXPECT_TRUE(ReplayWins(g, false, r.line)) << number;
+    }
+    // The unshuffled order, which a simple player wins, is won too.
+    const GameState order = DealNumbered(0, DealOptions{});
+    const Result r = Solve(order, Ample());
+    ASSERT_EQ(r.verdict, Verdict::Won);
+    EXPECT_TRUE(ReplayWins(order, false, r.line));
+    std::printf("%d of 24 numbered deals won within 0.3 s\n", won);
+}
+
+// A position met in the middle of a game, Shift panel and all: the line starts there.
+TEST(SolverExact, SolvesFromTheMiddleOfAGame) {
+    QuietHost host;
+    GameRules r(host);
+    host.Attach(r);
+    r.PlayerName = QString::fromLatin1(TestOrderName);
+    r.NewGame();
+    const Result whole = Solve(r, Ample());
+    ASSERT_EQ(whole.verdict, Verdict::Won);
+    // Play the first third of the line, then ask again from there.
+    for (std::size_t i = 0; i < whole.line.size() / 3; ++i) {
+        Click(r, whole.line[i]);
+    }
+    Seen seen;
+    seen.shiftVisible = r.View().ShiftVisible;
+    const Result rest = Solve(r, seen, Ample());
+    ASSERT_EQ(rest.verdict, Verdict::Won);
+    EXPECT_TRUE(ReplayWins(r, *seen.shiftVisible, rest.line));
+}
+
+// States no game reaches are refused with a sentence, never searched.
+struct BadCase {
+    const char *name;
+    void (*spoil)(GameState &);
+    const char *says;
+};
+
+class SolverRefuses : public ::testing::TestWithParam<BadCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Bad, SolverRefuses,
+    ::testing::Values(
+        BadCase{"ThirdCopy", [](GameState &g) { g.TablePile[1][g.TableCount[1]] = g.TablePile[2][g.TableCount[2]]; }, "times"},
+        BadCase{"CodeOutOfRange", [](GameState &g) { g.DrawPile[1] = 60; }, "60"},
+        BadCase{"CodeZeroOnAPile", [](GameState &g) { g.TablePile[3][1] = 0; }, "code 0"},
+        BadCase{"PileTooHigh", [](GameState &g) { g.TableCount[4] = 40; }, "room for 16"},
+        BadCase{"NotDealt", [](GameState &g) { g.DrawCount = -1; }, "draw pile"},
+        BadCase{"DrawPileTooBig", [](GameState &g) { g.DrawCount = 200; }, "draw pile"},
+        BadCase{"NeedNoStackHas", [](GameState &g) { g.StackNeed[1] = 5; }, "never take"},
+        BadCase{"CardsLeftWrong", [](GameState &g) { g.CardsLeft = 90; }, "cards left"},
+        BadCase{"SpreadPileWithoutDraw", [](GameState &g) { g.ActiveRank = 4; }, "spread pile"},
+        BadCase{"SpreadPileOutOfRange", [](GameState &g) { g.ActiveRank = 14; g.DrawnCard = 14; }, "spread pile"}),
+    [](const ::testing::TestParamInfo<BadCase> &c) { return std::string(c.param.name); });
+
+TEST_P(SolverRefuses, WithAClearError) {
+    GameState g = DealNumbered(7, DealOptions{});
+    ASSERT_EQ(CheckPosition(g), "");
+    GetParam().spoil(g);
+    const std::string error = CheckPosition(g);
+    EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+    const Result r = Solve(g, Ample());
+    EXPECT_EQ(r.verdict, Verdict::Invalid);
+    EXPECT_EQ(r.error, error);
+    EXPECT_TRUE(r.line.empty());
+    EXPECT_EQ(r.positions, 0u);
+}
+
+TEST(SolverText, ActionsReadBackAndStrangeWordsAreRefused) {
+    const std::vector<std::pair<Action, std::string>> words = {
+        {{Verb::Draw, 0}, "draw"},          {{Verb::ShiftLeft, 0}, "shift_left"},
+        {{Verb::ShiftRight, 0}, "shift_right"}, {{Verb::Table, 13}, "table 13"},
+        {{Verb::Play, 16}, "play 16"},      {{Verb::Stack, 1}, "stack 1"}};
+    for (const auto &[action, text] : words) {
+        EXPECT_EQ(ToText(action), text);
+        Action back;
+        ASSERT_TRUE(FromText(text, back)) << text;
+        EXPECT_EQ(back, action);
+    }
+    Action a;
+    for (const char *bad : {"", "draw 1", "table", "table 0", "table 14", "play 17", "stack 9",
+                            "stack 1x", "Draw", "table  3", "shift"})
+        EXPECT_FALSE(FromText(bad, a)) << bad;
+}
+
+// A cancel already set stops the search before it has looked at more than a few
+// positions, whatever its time budget.
+TEST(SolverCancel, ReturnsAtOnce) {
+    const GameState g = DealNumbered(3, DealOptions{});
+    std::atomic<bool> cancel{true};
+    Budget b;
+    b.seconds = 1000;
+    const Result r = Solve(g, b, &cancel);
+    EXPECT_EQ(r.verdict, Verdict::Unknown);
+    EXPECT_LE(r.positions, 2u);
+}
+
+// Two games alike in all a player can see, their draw piles in different orders: the
+// hint and the odds are the same. With the next card known (a draw and its Undo), that
+// card stays on top and the rest may still differ.
+TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
+    for (std::uint32_t number : {5u, 8u, 13u}) {
+        for (bool nextKnown : {false, true}) {
+            const GameState g = DealNumbered(number, DealOptions{});
+            GameState other = g;
+            const int from = nextKnown ? 1 : 0;   // DrawPile[DrawCount] is the next card
+            std::reverse(other.DrawPile.begin() + 1, other.DrawPile.begin() + 1 + other.DrawCount - from);
+            ASSERT_NE(other.DrawPile, g.DrawPile);
+            Seen seen;
+            seen.nextDrawKnown = nextKnown;
+            const Hint a = FairHint(g, seen, 17, 0.1), b = FairHint(other, seen, 17, 0.1);
+            ASSERT_TRUE(a.found);
+            EXPECT_EQ(a.action, b.action) << number;
+            EXPECT_EQ(a.wins, b.wins);
+            EXPECT_EQ(a.samples, b.samples);
+            const Odds x = EstimateOdds(g, 2, true, seen, 3, 0.2), y = EstimateOdds(other, 2, true, seen, 3, 0.2);
+            EXPECT_EQ(x.won, y.won);
+            EXPECT_EQ(x.samples, y.samples);
+        }
+    }
+}
+
+// A fair hint player: every hint, clicked, is a real move of the game, and the game
+// reaches its end.
+TEST(SolverFair, HintsPlayAWholeGame) {
+    QuietHost host;
+    GameRules r(host);
+    host.Attach(r);
+    r.PlayerName = QString::fromLatin1(TestOrderName);
+    r.NewGame();
+    for (int moves = 0; moves < 600; ++moves) {
+        Seen seen;
+        seen.shiftVisible = r.View().ShiftVisible;
+        const Hint h = FairHint(r, seen, std::uint64_t(moves), 0.02);
+        if (!h.found) break;
+        const std::string before = KeyOf(r);
+        Click(r, h.action);
+        ASSERT_NE(KeyOf(r), before) << "hint " << ToText(h.action) << " changed nothing";
+    }
+    EXPECT_TRUE(r.CardsLeft == 0 || (r.DrawCount == 0 && r.PlaysCount == 0));
+    EXPECT_EQ(r.CardsLeft, 0);   // the unshuffled order is an easy win
+}
+
+TEST(SolverFair, OddsOfAWonAndOfALostPosition) {
+    QuietHost host;
+    GameRules r(host);
+    r.PlayerName = QString::fromLatin1(TestOrderName);
+    r.NewGame();
+    const Odds easy = EstimateOdds(r, 2, true, Seen{}, 1, 0.2);
+    EXPECT_GT(easy.samples, 0);
+    EXPECT_EQ(easy.band, Band::Certain);
+    // Nothing left to draw and nothing fits: no sample wins.
+    GameState stuck = SmallPosition(1, 2, 2, true);
+    for (std::uint64_t seed = 2; !(stuck.DrawCount == 0 && stuck.ActiveRank == 0); ++seed)
+        stuck = SmallPosition(seed, 2, 2, true);
+    BruteForce brute;
+    if (!brute.Wins(stuck, false)) {
+        const Odds none = EstimateOdds(stuck, 2, true, Seen{}, 1, 0.05);
+        EXPECT_EQ(none.band, Band::None);
+        EXPECT_EQ(none.won, 0);
+    }
+}

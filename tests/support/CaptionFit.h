@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finds the captions of a window that its controls cut off, at the scale the program
+// runs at (text at a higher scale is drawn unhinted, and a little wider).
+#pragma once
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace quillmoor::testing {
+
+// The caption as drawn: "&" marks the access letter, "&&" draws one "&".
+inline QString DrawnText(const QString &caption) {
+    QString s = caption;
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(QLatin1Char('&'));
+    s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return s;
+}
+
+// The width of the ink of `text` at `scale`, in pixels of the layout.
+inline qreal InkWidth(const QString &text, const QFont &font, qreal scale) {
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(text) * 2 + 20, h = fm.height() + 4;
+    QImage image(int(w * scale), int(h * scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, fm.ascent() + 2), text);
+    }
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = x;
+            }
+    return right < left ? 0 : (right + 1 - left) / scale;
+}
+
+// Whether `rows` of a control whose caption starts at its left look the same when the
+// control is given room to spare on the right: then nothing of the caption was cut.
+inline bool SameWhenWidened(QWidget *w, QRect rows) {
+    const QImage before = w->grab(rows).toImage();
+    const QSize size = w->size();
+    w->resize(size.width() + 100, size.height());
+    const QImage after = w->grab(rows).toImage();
+    w->resize(size);
+    return before == after;
+}
+
+// "name "caption"" for every cut-off caption of a button, check box, radio button, group
+// box or label (with text) inside `top`.
+inline QStringList CutCaptions(QWidget &top) {
+    QStringList cut;
+    const qreal scale = top.devicePixelRatioF();
+    auto report = [&](const QWidget *w, const QString &caption) {
+        cut << QStringLiteral("%1 \"%2\"").arg(w->objectName(), caption);
+    };
+    for (QWidget *w : top.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&top)) continue;
+        if (auto *push = qobject_cast<QPushButton *>(w)) {
+            // Centred with its picture: both must fit between the frame's margins.
+            if (push->text().isEmpty()) continue;
+            const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+            const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+            if (InkWidth(DrawnText(push->text()), push->font(), scale) + icon + margin > push->width())
+                report(w, push->text());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (!button->text().isEmpty() && !SameWhenWidened(w, w->rect())) report(w, button->text());
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+            const bool centred = label->alignment() & Qt::AlignHCenter;
+            const bool cutOff = centred ? InkWidth(DrawnText(label->text()), label->font(), scale) >
+                                              label->contentsRect().width()
+                                        : !SameWhenWidened(w, w->rect());
+            if (cutOff) report(w, label->text());
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            const QRect rows(0, title.top(), group->width() - 2, title.height());
+            if (!SameWhenWidened(w, rows)) report(w, group->title());
+        }
+    }
+    return cut;
+}
+
+}  // namespace quillmoor::testing
