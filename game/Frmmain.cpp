@@ -74,6 +74,7 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     Ctl.Build(client);
     Menu.Build(menuBar());
     SolveMenu.Build(menuBar());
+    Menu.BuildView(menuBar());
     solve_ = std::make_unique<TSolveCommands>(
         this, *rules_, Ctl, client, services_.Solver ? services_.Solver : MakeSolverEngine());
 
@@ -122,6 +123,8 @@ void Tfrm_Main::BindHandlers() {
     connect(SolveMenu.mnu_CanWin, &QAction::triggered, this, [&solve] { solve.mnu_CanWinClick(); });
     connect(SolveMenu.mnu_Odds, &QAction::triggered, this, [&solve] { solve.mnu_OddsClick(); });
     connect(SolveMenu.mnu_SelectDeal, &QAction::triggered, this, &Tfrm_Main::mnu_SelectDealClick);
+    for (int n = 0; n <= 3; ++n)
+        connect(Menu.mnu_Scale[n], &QAction::triggered, this, [this, n] { mnu_ScaleClick(n); });
 }
 
 // The card controls report presses with the sender, so one handler serves each array.
@@ -256,6 +259,11 @@ void Tfrm_Main::mnu_HistoryClick() {
 void Tfrm_Main::mnu_InstructionClick() {
     if (services_.ShowHelpContents) services_.ShowHelpContents();
     else ShowHelpContents();
+}
+
+void Tfrm_Main::mnu_ScaleClick(int scale) {
+    State().Scale = std::uint8_t(scale);
+    Menu.ShowScale(scale);
 }
 
 void Tfrm_Main::mnu_AboutClick() {

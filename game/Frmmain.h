@@ -76,6 +76,7 @@ public:
     void mnu_InstructionClick();
     void mnu_AboutClick();
     void mnu_SelectDealClick();
+    void mnu_ScaleClick(int scale);   // kept with the profile, used at the next start
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }

@@ -102,6 +102,7 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyStackColor();
     ApplyCardBacks();
     ApplyCardColor();
+    Menu.ShowScale(s.Scale);
     PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
     repaint();
 }

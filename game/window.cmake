@@ -11,6 +11,7 @@ add_library(quillmoor_window STATIC
   Frmabout.h Frmabout.cpp
   Frmlose.h Frmlose.cpp
   GameStyle.h GameStyle.cpp
+  WindowScale.h WindowScale.cpp
   StartUpWarm.h StartUpWarm.cpp
   SolveMenu.h SolveMenu.cpp
   SolverEngine.h SolverEngine.cpp

@@ -90,6 +90,21 @@ TEST_F(SettingsTest, AFirstSaveListsTheKeysInTheirOrder) {
     EXPECT_EQ(Get(), (expected.join("\r\n") + "\r\n").toUtf8());
 }
 
+// A player who never chose a scale has no key (the first save above); a choice is the
+// section's last key, and going back to the automatic scale writes it as 0.
+TEST_F(SettingsTest, TheScaleKeyFollowsEveryOtherOnceChosen) {
+    Profile p = Played();
+    p.Scale = 2;
+    SavePlayerSettings(file, "Ann", p, 1, 2);
+    EXPECT_TRUE(Get().endsWith("HLeft33=5\r\nScale=2\r\n"));
+    p.Scale = 0;
+    SavePlayerSettings(file, "Ann", p, 1, 2);
+    EXPECT_TRUE(Get().endsWith("HLeft33=5\r\nScale=0\r\n"));
+    Profile loaded;
+    LoadPlayerSettings(file, "Ann", true, loaded);
+    EXPECT_EQ(loaded, p);
+}
+
 TEST_F(SettingsTest, ValuesAreReadLenientlyAndBytesKeepTheirLowBits) {
     Put("[Ann]\r\nCard Back=0x0A\r\nLevel=abc\r\nMininum=300\r\nTable Color=$FF\r\n"
         "Show Plays=0\r\nSound=1\r\n");
