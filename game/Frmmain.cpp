@@ -168,9 +168,13 @@ void Tfrm_Main::ApplyStackColor() {
     Ctl.pan_Stack2->SetColor(State().StackColor);
 }
 
-// Not on the peek cards, which only ever show faces.
+// Not on the peek cards, which only ever show faces. A back outside 1..12 (an edited
+// settings file) has no picture: the default back shows, and the profile keeps the value
+// until the player chooses a back.
 void Tfrm_Main::ApplyCardBacks() {
-    const TCardBack back = State().CardBack;
+    constexpr TCardBack DefaultBack = 8;
+    const TCardBack stored = State().CardBack;
+    const TCardBack back = stored >= 1 && stored <= 12 ? stored : DefaultBack;
     Ctl.card_Drawpile->setCardBack(back);
     for (int s = 1; s <= 8; ++s) Ctl.StackCardCtl[s]->setCardBack(back);
     for (int p = 1; p <= 13; ++p) Ctl.TableCardCtl[p]->setCardBack(back);
@@ -246,6 +250,7 @@ void Tfrm_Main::mnu_NewplayerClick() {
     if (!ReportErrors([this] { SaveProfile(); })) return;
     CentreOverMain(frm_Player);
     ChoosePlayer();
+    if (rules_->Ended()) return;   // told to end while the dialog was up
     rules_->NewGame();
 }
 

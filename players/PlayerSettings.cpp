@@ -108,18 +108,24 @@ QPoint LoadPlayerWindowPos(const ProfileFile &file, const QString &PlayerName) {
 }
 
 bool IsUsablePlayerName(const QString &name) {
-    // Section names match without the blanks around them: " Settings " is the list too.
+    // Section names match without the blanks around them: " Settings " is the list too,
+    // and a name of blanks only would name a section nobody finds again.
     const QString bare = QString::fromUtf8(name.toUtf8().trimmed());
-    if (name.isEmpty() || bare.compare(SettingsSection, Qt::CaseInsensitive) == 0) return false;
+    if (bare.isEmpty() || bare.compare(SettingsSection, Qt::CaseInsensitive) == 0) return false;
+    // "Previous0" gives back no more than this: a longer name would lose its profile.
+    if (ProfileFile::CutText(name, ProfileFile::MaxValueLength) != name) return false;
     for (QChar c : name)
         if (c == u'[' || c == u']' || c.category() == QChar::Other_Control) return false;
     return QString::fromUtf8(name.toUtf8()) == name;   // no broken surrogate pair
 }
 
 QString UnusableNameMessage(const QString &name) {
+    constexpr int Shown = 40;   // of a long name, enough to know it again
+    const QString shown = ProfileFile::CutText(name, Shown);
     return QStringLiteral("\"%1\" cannot be a player's name. A name may not contain \"[\", "
-                          "\"]\" or a line break, and may not be \"Settings\".")
-        .arg(name);
+                          "\"]\" or a line break, may not be blank or longer than 1,023 "
+                          "characters, and may not be \"Settings\".")
+        .arg(shown == name ? name : shown + QStringLiteral("..."));
 }
 
 }  // namespace quillmoor

@@ -17,6 +17,7 @@ namespace quillmoor::test {
 PlayResult RecordingOutput::PlayWave(const QString &fileName, WaveFallback) {
     Events << QFileInfo(fileName).completeBaseName().mid(1).toInt();
     WindowVisible << (Window && Window->isVisible());
+    if (OnPlay) OnPlay(Events.last());
     return PlayResult::Played;
 }
 
