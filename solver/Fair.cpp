@@ -22,7 +22,7 @@ double Since(Clock::time_point start) {
 // Positions a sample's search may look at for each second of the budget: well under
 // the search's speed on a slow machine, so that the count, not the clock, ends it and
 // the answer depends on the seed alone.
-constexpr double PositionsPerSecond = 150000;
+constexpr double PositionsPerSecond = 400000;
 
 // The draw order with the unseen cards shuffled: all but the next card when it is known.
 // They are sorted first, so the real order beyond what was seen cannot show through.
@@ -80,7 +80,7 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
         return hint;
     }
     std::vector<Step> choices;
-    Choices(root, known, choices);
+    Choices(root, known, choices, false, true);
     if (choices.empty()) return hint;
     hint.found = true;
     hint.action = FirstAction(root, choices[0], raised, position);
