@@ -69,6 +69,7 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
               const std::atomic<bool> *cancel) {
     Hint hint;
     if (!CheckPosition(position).empty() || position.CardsLeft == 0) return hint;
+    const Clock::time_point start = Clock::now();
     Rules known;
     const Node root = FromState(position, ShiftOffered(position, seen), known);
     const bool raised = position.TwoPlaces;
@@ -91,7 +92,9 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
     std::vector<int> wins(choices.size(), 0);
     constexpr int Rounds = 8;
     const double perSearch = seconds * 0.8 / double(Rounds * choices.size());
-    for (int round = 0; round < Rounds && !Cancelled(cancel); ++round) {
+    // The count of positions ends each search; the clock only stops the rounds on a
+    // machine far slower than the count assumes.
+    for (int round = 0; round < Rounds && !Cancelled(cancel) && Since(start) < seconds; ++round) {
         const Rules sample = Sampled(known, seen.nextDrawKnown, random);
         for (std::size_t i = 0; i < choices.size(); ++i) {
             Node child = root;

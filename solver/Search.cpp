@@ -96,7 +96,7 @@ bool Search::Explore(const Node &start, int slack) {
         std::vector<Step> choices;
         Choices(n, rules_, choices, eager_);
         for (std::size_t i = 0; i < choices.size(); ++i) {
-            const int cost = i == 0 ? 0 : 1;
+            const int cost = int(i);
             if (slack >= 0 && cost > slack) {
                 narrowed_ = true;
                 break;
