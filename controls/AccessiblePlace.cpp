@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessiblePlace.h"
 
+#include "Carddeck.h"
 #include "Label3d.h"
 
 #include <QAccessibleWidget>
@@ -55,15 +56,32 @@ QString stripAmp(const QString &caption) {
     return out;
 }
 
-// A bevelled label without a name of its own reads as its caption, "&" left out.
+// A bevelled label without a name of its own reads as its caption, "&" left out; one
+// with a name tells its caption as the description.
 class TAccessibleLabel3d : public QAccessibleWidget {
 public:
     explicit TAccessibleLabel3d(TLabel3d *l) : QAccessibleWidget(l, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
         QString s = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && s.isEmpty())
-            s = stripAmp(static_cast<TLabel3d *>(widget())->Caption());
+        const QString caption = stripAmp(static_cast<TLabel3d *>(widget())->Caption());
+        if (t == QAccessible::Name && s.isEmpty()) return caption;
+        if (t == QAccessible::Description && s.isEmpty() && !widget()->accessibleName().isEmpty())
+            return caption;
         return s;
+    }
+};
+
+// A card that is no place of the game (a sample back, the joker of the game-over
+// dialog) reads as what it shows.
+class TAccessibleCard : public QAccessibleWidget {
+public:
+    explicit TAccessibleCard(TCarddeck *c) : QAccessibleWidget(c, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !s.isEmpty()) return s;
+        const auto *card = static_cast<TCarddeck *>(widget());
+        return card->CardNum() == 0 ? QStringLiteral("Card back %1").arg(card->CardBack())
+                                    : CardName(card->CardNum());
     }
 };
 
@@ -73,6 +91,7 @@ QAccessibleInterface *factory(const QString &, QObject *object) {
     const QVariant role = w->property(RoleKey);
     if (role.isValid()) return new TAccessiblePlace(w, QAccessible::Role(role.toInt()));
     if (auto *label = qobject_cast<TLabel3d *>(w)) return new TAccessibleLabel3d(label);
+    if (auto *card = qobject_cast<TCarddeck *>(w)) return new TAccessibleCard(card);
     return nullptr;
 }
 

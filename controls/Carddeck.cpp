@@ -1,12 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Carddeck.h"
 
+#include <array>
+
 #include "CardPictures.h"
 
 #include <QEvent>
 #include <QPainter>
 
 namespace quillmoor {
+
+namespace {
+constexpr std::array<const char *, 14> RankWords = {
+    "", "ace", "two", "three", "four", "five", "six", "seven",
+    "eight", "nine", "ten", "jack", "queen", "king"};
+// By CardSuit, 1..4.
+constexpr std::array<const char *, 5> SuitWords = {"", "clubs", "diamonds", "hearts", "spades"};
+}  // namespace
+
+QString CardName(TCardNum num) {
+    if (num == 0) return QStringLiteral("face down");
+    if (num == JokerCardNum) return QStringLiteral("joker");
+    if (num > JokerCardNum) return QStringLiteral("no card");
+    const TRankSuit rs = CardRankSuit(num);
+    return QStringLiteral("%1 of %2")
+        .arg(QLatin1String(RankWords[rs.Rank]), QLatin1String(SuitWords[rs.Suit]));
+}
 
 TRankSuit CardRankSuit(TCardNum num) {
     std::uint8_t rank = num;

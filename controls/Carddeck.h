@@ -39,6 +39,10 @@ TRankSuit CardRankSuit(TCardNum num);
 // name and the rank ("SPADE1" .. "CLUB13"). Empty (no picture) for a code above 53.
 QString CardPictureName(TCardNum num, TCardBack back);
 
+// What a screen reader calls the card: "seven of hearts"; "face down" for 0, "joker" for
+// 53, "no card" above.
+QString CardName(TCardNum num);
+
 class TCarddeck : public TGraphicControl {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QThread>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace quillmoor {
 
@@ -128,7 +130,9 @@ private:
 
 }  // namespace
 
-std::optional<QMargins> FrameExtentsBeforeShow(QWidget *window) {
+namespace {
+
+std::optional<QMargins> AskWindowManager(QWidget *window) {
     xcb_connection_t *c = XConnection();
     if (!c) return std::nullopt;
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
@@ -152,6 +156,25 @@ std::optional<QMargins> FrameExtentsBeforeShow(QWidget *window) {
         QThread::msleep(2);
     } while (!deadline.hasExpired());
     return std::nullopt;
+}
+
+}  // namespace
+
+ExpectedFrame FrameBeforeShow(QWidget *window) {
+    if (const std::optional<QMargins> asked = AskWindowManager(window)) return {*asked, true};
+    window->winId();
+    return {window->windowHandle()->frameMargins(), false};
+}
+
+void MoveFrameBeforeShow(QWidget *window, QPoint corner, const ExpectedFrame &frame) {
+    if (!frame.fromWindowManager) {
+        window->move(corner);   // the toolkit knows its own frame
+        return;
+    }
+    window->setGeometry(QRect(corner + QPoint(frame.margins.left(), frame.margins.top()), window->size()));
+    // The native window takes it too: otherwise the window manager's answer about the frame
+    // makes the toolkit put back the place the native window was made with.
+    window->windowHandle()->setGeometry(window->geometry());
 }
 
 QPoint PlaceOnScreen(const QRect &frame, int titleHeight, const QList<QRect> &screens) {

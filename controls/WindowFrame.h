@@ -12,7 +12,6 @@
 #include <QRect>
 
 #include <functional>
-#include <optional>
 
 class QAbstractButton;
 class QDialog;
@@ -20,10 +19,18 @@ class QWidget;
 
 namespace quillmoor {
 
-// The frame the window manager will draw around `window` (left, top, right, bottom), asked
-// for before the window is first mapped, so that a frame can be put at a point of the
-// player's choosing. Nothing without a window manager, when it does not answer, or off X.
-std::optional<QMargins> FrameExtentsBeforeShow(QWidget *window);
+// The frame that will be drawn around a window not yet shown (left, top, right, bottom).
+struct ExpectedFrame {
+    QMargins margins;
+    bool fromWindowManager = false;   // it answered; otherwise the toolkit's own idea
+};
+// Under X the window manager is asked (before the window is first mapped, so that a frame
+// can be put at a point of the player's choosing); without one, or when it does not
+// answer, or off X, the toolkit's own margins (none without a window manager).
+ExpectedFrame FrameBeforeShow(QWidget *window);
+
+// Puts the frame of a window not yet shown at `corner`.
+void MoveFrameBeforeShow(QWidget *window, QPoint corner, const ExpectedFrame &frame);
 
 // The top-left corner for a frame of `frame`'s size near `frame`'s own place. A frame whose
 // title band (the top `titleHeight` pixels) touches a screen stays where it is; otherwise

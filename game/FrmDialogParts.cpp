@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmDialogParts.h"
 
+#include "Bevel.h"
 #include "Fonts.h"
 #include "FormKit.h"
 #include "Pictures.h"
 
 #include <QDialog>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -28,11 +28,9 @@ QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const
     return l;
 }
 
-QFrame *MakeBevel(QWidget *parent, const QRect &r) {
-    auto *b = new QFrame(parent);
-    b->setFrameStyle(QFrame::Box | QFrame::Sunken);
+TBevel *MakeBevel(QWidget *parent, const QRect &r) {
+    auto *b = new TBevel(parent, TBevelShape::Frame, TBevelStyle::Lowered);
     b->setGeometry(r);
-    b->setAttribute(Qt::WA_TransparentForMouseEvents);
     return b;
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QDialog;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -15,10 +14,12 @@ class QWidget;
 
 namespace quillmoor {
 
+class TBevel;
+
 QFont ArialPx(int px, bool bold = false);
 QFont SystemFont();
 QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const QFont &font);
-QFrame *MakeBevel(QWidget *parent, const QRect &r);
+TBevel *MakeBevel(QWidget *parent, const QRect &r);
 QPushButton *MakeOkButton(QDialog *dlg, const QRect &r);
 void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption);
 

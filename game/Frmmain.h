@@ -78,6 +78,8 @@ public:
 
     // Keyboard play: the focus, its mark and the keys (the window's child).
     TKeyboardPlay *Keys() const { return keys_; }
+    // Renames every card place and counter after what the game shows now.
+    void NamePlaces();
 
     TMainControls Ctl;
     TMainMenu Menu;
@@ -108,7 +110,7 @@ private:
     void Mirror(Place place, int index, bool repaintNow);
     void MirrorPlace(Place place, int index, bool repaintNow);
     void NameControls();
-    void NamePlace(Place place, int index);
+    void NamePlace(Place place);
     void MirrorCard(TCarddeck *card, const CardPlace &place, const QRect &at);
     void MirrorAll();
     void MirrorInput();

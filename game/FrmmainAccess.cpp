@@ -40,14 +40,18 @@ void Tfrm_Main::NameControls() {
     }
     SetAccessibleRole(Ctl.pan_Drawpile, QAccessible::StaticText);
     SetAccessibleRole(Ctl.pan_Plays, QAccessible::StaticText);
-    for (Place p : {Place::Table, Place::Play, Place::Stack, Place::Peek, Place::DrawPile,
-                    Place::PlaysCounter})
-        NamePlace(p, 0);
+    NamePlaces();
+}
+
+// After the move is done: a move changes a place before the counts its name tells.
+void Tfrm_Main::NamePlaces() {
+    for (Place p : {Place::Table, Place::Stack, Place::Peek, Place::DrawPile, Place::PlaysCounter})
+        NamePlace(p);
 }
 
 // Names follow the counts too ("3 of 9"), so a change renames the whole group; equal
 // names are not announced again.
-void Tfrm_Main::NamePlace(Place place, int) {
+void Tfrm_Main::NamePlace(Place place) {
     const GameState &s = State();
     const GameView &v = rules_->View();
     switch (place) {

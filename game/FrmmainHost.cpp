@@ -72,7 +72,6 @@ void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect 
 
 void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
     MirrorPlace(place, index, repaintNow);
-    NamePlace(place, index);
     if (keys_) keys_->GameChanged();
 }
 

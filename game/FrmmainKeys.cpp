@@ -147,6 +147,7 @@ void TKeyboardPlay::Activate() {
     const MoveFacts after(w_.State());
     if (auto stack = FocusForChoice(w_.State()); stack && focus_.Kind != FocusKind::Stack)
         SetFocus(*stack);
+    w_.NamePlaces();
     Follow();
     ShowMark();
     Say(describe(before, after));
@@ -174,6 +175,7 @@ void TKeyboardPlay::GameChanged() {
     // A move changes its places one by one; the focus follows the finished change.
     QMetaObject::invokeMethod(this, [this] {
         followQueued_ = false;
+        w_.NamePlaces();
         Follow();
         if (used_) ShowMark();
     }, Qt::QueuedConnection);

@@ -32,7 +32,8 @@ public:
     // The control that stands for the focused place (a stack by its card while it shows
     // one, else by its label).
     QWidget *FocusedControl() const;
-    // The game changed something on the table: the focus follows once the change is done.
+    // The game changed something on the table: once the change is done the places are
+    // renamed and the focus follows.
     void GameChanged();
 
 protected:

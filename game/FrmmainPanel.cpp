@@ -2,6 +2,7 @@
 #include "FrmmainPanel.h"
 
 #include "Carddeck.h"
+#include "Label3d.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,14 +29,9 @@ void TPanel::SetBevels(PanelBevel outer, PanelBevel inner, int borderWidth) {
 namespace {
 
 // One ring: top and left in `top`, right and bottom in `bottom`; the rectangle shrinks.
+// Filled, not stroked: a pen's line at a scale of 2 or 3 straddles the pixel edge.
 void frame(QPainter &p, QRect &r, const QColor &top, const QColor &bottom) {
-    p.setPen(top);
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(bottom);
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    r.adjust(1, 1, -1, -1);
+    Frame3D(p, r, top, bottom, 1);
 }
 
 // In the enabled colours also on a disabled panel (the peek panel), whose greyed

@@ -112,21 +112,15 @@ void Tfrm_Main::ChoosePlayer() {
 void Tfrm_Main::PlaceFrame(QPoint corner) {
     layout()->activate();   // the window's fixed size, before it is first shown
     const bool shown = isVisible() && windowHandle();
-    const std::optional<QMargins> asked = shown ? std::nullopt : FrameExtentsBeforeShow(this);
-    const QMargins frame = shown ? windowHandle()->frameMargins() : asked.value_or(QMargins());
+    const ExpectedFrame expected = shown ? ExpectedFrame{} : FrameBeforeShow(this);
+    const QMargins frame = shown ? windowHandle()->frameMargins() : expected.margins;
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
     // Without a frame the menu bar is what the player looks for at the top.
     const int title = frame.top() > 0 ? frame.top() : menuBar()->sizeHint().height();
     const QPoint at = PlaceOnScreen(QRect(corner, size().grownBy(frame)), title, screens);
-    if (!asked) {
-        move(at);   // a shown window, or no frame known: the toolkit places the frame
-        return;
-    }
-    setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
-    // The native window takes it too: otherwise the window manager's answer about the frame
-    // makes the toolkit put back the place the native window was made with.
-    if (windowHandle()) windowHandle()->setGeometry(geometry());
+    if (shown) move(at);   // the toolkit places a shown window's frame
+    else MoveFrameBeforeShow(this, at, expected);
 }
 
 QPoint Tfrm_Main::FrameCorner() const {

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace quillmoor {
@@ -22,6 +23,24 @@ QIcon Chevrons(bool down, const QColor &color) {
 }
 
 }  // namespace
+
+void TGameStyle::drawControl(ControlElement element, const QStyleOption *option,
+                             QPainter *painter, const QWidget *widget) const {
+    if (element != CE_MenuBarItem && element != CE_MenuBarEmptyArea) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const QRect r = option->rect;
+    const QColor face = option->palette.window().color();
+    // The style's line spills into the row above its own; that row is plain face (a
+    // chosen entry's highlight stops three rows above the bottom).
+    painter->save();
+    painter->setClipRect(r.adjusted(0, 0, 0, -2), Qt::IntersectClip);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+    painter->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 1), face);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), face.darker(125));
+}
 
 QIcon TGameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                                const QWidget *widget) const {

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
+#include "WindowFrame.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillmoor {
 
@@ -57,12 +65,18 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(back_, &QAction::triggered, this, &HelpViewer::Back);
     connect(forward_, &QAction::triggered, this, &HelpViewer::Forward);
     connect(contents_, &QAction::triggered, this, &HelpViewer::ShowContents);
+    // Without a window manager there is no close box: Escape and Close are the way out.
+    close_ = MakeAction(this, QStringLiteral("C&lose"), QKeySequence(Qt::Key_Escape));
+    connect(close_, &QAction::triggered, this, &QWidget::close);
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addAction(back_);
     bar->addAction(forward_);
     bar->addAction(contents_);
+    bar->addSeparator();
+    bar->addAction(close_);
+    bar->widgetForAction(close_)->setObjectName(QStringLiteral("btn_Close"));
 
     // Links are followed here: a link to a topic is a step in the viewer's own history.
     browser_ = new QTextBrowser(this);
@@ -146,6 +160,34 @@ void HelpViewer::LinkClicked(const QUrl &url) {
     if (context >= 0) ShowTopic(context);
 }
 
+int HelpViewer::PictureWidth() const {
+    static const QRegularExpression img(QStringLiteral(R"re(<img\s[^>]*src="([^"]*)")re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QString folder = QFileInfo(file_.FileName()).absolutePath();
+    int widest = 0;
+    for (int context : file_.Topics()) {
+        for (const auto &m : img.globalMatch(file_.TopicHtml(context))) {
+            const QString name = QFileInfo(m.captured(1)).isRelative()
+                                     ? folder + u'/' + m.captured(1) : m.captured(1);
+            widest = std::max(widest, QImageReader(name).size().width());
+        }
+    }
+    return widest;
+}
+
+void HelpViewer::FitToScreen(const QRect &screen) {
+    // The page's own margin and the browser's frame on both sides, and a scroll bar.
+    const int around = 2 * (int(browser_->document()->documentMargin()) + browser_->frameWidth()) +
+                       browser_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, browser_);
+    const QSize wanted(std::max(ViewerSize.width(), PictureWidth() + around), ViewerSize.height());
+    const ExpectedFrame frame = FrameBeforeShow(this);
+    resize(wanted.boundedTo(screen.size().shrunkBy(frame.margins)));
+    const QSize outer = size().grownBy(frame.margins);
+    MoveFrameBeforeShow(this, QPoint(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
+                                     screen.top() + std::max(0, (screen.height() - outer.height()) / 2)),
+                        frame);
+}
+
 void HelpViewer::UpdateButtons() {
     back_->setEnabled(CanGoBack());
     forward_->setEnabled(CanGoForward());
@@ -179,6 +221,11 @@ HelpViewer *ShowHelp(int context) {
     HelpViewer *viewer = Viewer();
     // Read anew each time, so that a help file put in place later is found.
     if (viewer->Open(HelpFileName())) viewer->ShowTopic(context);
+    if (!viewer->isVisible()) {
+        const QWidget *near = QApplication::activeWindow();
+        const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
+        if (screen) viewer->FitToScreen(screen->availableGeometry());
+    }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -31,6 +31,11 @@ public:
     void Back();
     void Forward();
 
+    // Sizes the window to the widest picture of the help file (no sideways scrolling) and
+    // puts its frame wholly and centred on `screen` (a screen's free area), shrinking the
+    // window where the screen is smaller. For a window not yet shown.
+    void FitToScreen(const QRect &screen);
+
     int CurrentTopic() const { return current_; }   // -1 while a message is shown
     QString ErrorText() const { return error_; }     // empty while a topic is shown
     bool CanGoBack() const { return pos_ > 0; }
@@ -42,6 +47,7 @@ private:
     void ShowMessage(const QString &text);
     void LinkClicked(const QUrl &url);
     void UpdateButtons();
+    int PictureWidth() const;   // of the help file's widest picture; 0 without one
 
     HelpFile file_;
     bool loaded_ = false;
@@ -49,6 +55,7 @@ private:
     QAction *back_;
     QAction *forward_;
     QAction *contents_;
+    QAction *close_;
     QList<int> history_;      // topics seen, oldest first
     qsizetype pos_ = -1;      // index of the topic in view within history_
     int current_ = -1;

@@ -1,29 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlaceNames.h"
 
-#include <array>
 
 namespace quillmoor {
 
 namespace {
-constexpr std::array<const char *, 14> Ranks = {
-    "", "ace", "two", "three", "four", "five", "six", "seven",
-    "eight", "nine", "ten", "jack", "queen", "king"};
-// In the order of the codes: 1..13 spades, then hearts, diamonds, clubs.
-constexpr std::array<const char *, 4> Suits = {"spades", "hearts", "diamonds", "clubs"};
-
 QString cards(int n) {
     return n == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(n);
 }
 }  // namespace
-
-QString CardName(TCardNum code) {
-    if (code == 0) return QStringLiteral("face down");
-    if (code == JokerCard) return QStringLiteral("joker");
-    if (code > JokerCard) return QStringLiteral("no card");
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(Ranks[RankOf(code)]), QLatin1String(Suits[(code - 1) / 13]));
-}
 
 QString StackTitle(int s) {
     return s <= 4 ? QStringLiteral("Kings stack %1").arg(s)

@@ -3,6 +3,7 @@
 // cards lie there, what a stack needs next. Read from the game as the player sees it.
 #pragma once
 
+#include "Carddeck.h"
 #include "GameState.h"
 #include "GameView.h"
 
@@ -10,8 +11,6 @@
 
 namespace quillmoor {
 
-// "seven of hearts"; "face down" for 0, "joker" for 53.
-QString CardName(TCardNum code);
 // "Kings stack 1" .. "Kings stack 4" for stacks 1..4, "Aces stack 1" .. 4 for 5..8.
 QString StackTitle(int s);
 

@@ -4,7 +4,7 @@ add_library(quillmoor_help STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewer.cpp)
 target_include_directories(quillmoor_help PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(quillmoor_help PUBLIC Qt6::Widgets)
+target_link_libraries(quillmoor_help PUBLIC Qt6::Widgets PRIVATE quillmoor_controls)
 
 set(QUILLMOOR_HELP_SOURCE ${CMAKE_SOURCE_DIR}/resources/help CACHE INTERNAL "help sources")
 set(QUILLMOOR_HELP_FILE ${CMAKE_CURRENT_BINARY_DIR}/KESTRIN.HLP CACHE INTERNAL "the help file in the build tree")

@@ -74,12 +74,14 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->setGeometry(0, 0, L::ClientWidth, L::ClientHeight);
     PageControl1 = pages;
+    pages->setAccessibleName(QStringLiteral("Options pages"));
     for (int i = 1; i <= 4; ++i) {
         TabSheet[i] = new QWidget;
         TabSheet[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i));
         // The page shows its own face, the colour its cards' corners take.
         TabSheet[i]->setAutoFillBackground(true);
         PageControl1->addTab(TabSheet[i], QString::fromUtf8(L::TabCaptions[i - 1]));
+        TabSheet[i]->setAccessibleName(QString::fromUtf8(L::TabCaptions[i - 1]));
     }
     BuildOptionsTab();
     BuildCardBacksTab();

@@ -17,7 +17,6 @@
 class QAbstractButton;
 class QAction;
 class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -26,6 +25,8 @@ class QRadioButton;
 class QTabWidget;
 
 namespace quillmoor {
+
+class TBevel;
 
 class TCarddeck;
 class TGraphicControl;
@@ -104,9 +105,9 @@ public:
     QRadioButton *radNone = nullptr, *rad20 = nullptr, *rad25 = nullptr, *rad30 = nullptr;
 
     Array1<TCarddeck *, 12> card_Select{};
-    QFrame *bvlCard = nullptr;
+    TBevel *bvlCard = nullptr;
 
-    QFrame *Bevel1 = nullptr, *bevStackCard = nullptr, *bevDigital = nullptr;
+    TBevel *Bevel1 = nullptr, *bevStackCard = nullptr, *bevDigital = nullptr;
     TLabel3d *lblDigitalDisplay = nullptr;
     QPushButton *btnAll = nullptr, *btnStacks = nullptr, *btnTable = nullptr, *btnPlayPile = nullptr;
     QPushButton *btnStackCards = nullptr, *btnDigitalBack = nullptr, *btnDigitalFore = nullptr;

@@ -2,14 +2,15 @@
 // The options dialog's "Card Backs" and "Color" tabs.
 #include "frmoptn.h"
 
+#include "Bevel.h"
 #include "Carddeck.h"
 #include "Colors.h"
 #include "FormTags.h"
 #include "Label3d.h"
 #include "OptionsLayout.h"
 
-#include <QFrame>
 #include <QPushButton>
+#include <tuple>
 
 namespace quillmoor {
 
@@ -17,12 +18,10 @@ namespace L = optionslayout;
 
 namespace {
 
-// A raised bevel is a box lit from the top left; a lowered frame an etched groove.
-QFrame *MakeBevel(QWidget *parent, const char *name, const L::Rect &r, QFrame::Shadow shadow) {
-    auto *bevel = new QFrame(parent);
+TBevel *MakeBevel(QWidget *parent, const char *name, const L::Rect &r, TBevelShape shape,
+                  TBevelStyle style) {
+    auto *bevel = new TBevel(parent, shape, style);
     bevel->setObjectName(QString::fromUtf8(name));
-    bevel->setFrameStyle((shadow == QFrame::Raised ? QFrame::Panel : QFrame::Box) | shadow);
-    bevel->setLineWidth(1);
     PlaceWidget(bevel, r);
     return bevel;
 }
@@ -31,6 +30,8 @@ TLabel3d *MakeSwatch(QWidget *parent, const L::ColourRow &row) {
     auto *swatch = new TLabel3d(parent);
     swatch->setObjectName(QString::fromUtf8(row.swatchName));
     swatch->setBevelOuter(TLabelBevel::bvLowered);
+    swatch->setAccessibleName(QString::fromUtf8(row.button.caption).remove(u'&') +
+                              QStringLiteral(" colour"));
     PlaceWidget(swatch, row.swatch);
     return swatch;
 }
@@ -48,7 +49,7 @@ void TfrmOptions::BuildCardBacksTab() {
     QWidget *page = TabSheet[2];
     bvlCard = MakeBevel(page, "bvlCard", {0, 0, L::CardWidth + 2 * L::CardFrameMargin,
                                           L::CardHeight + 2 * L::CardFrameMargin},
-                        QFrame::Raised);
+                        TBevelShape::Box, TBevelStyle::Raised);
     for (int back = 1; back <= 12; ++back) {
         auto *card = new TCarddeck(page);
         card->setObjectName(back == 1 ? QStringLiteral("card_Select1")
@@ -84,9 +85,10 @@ void TfrmOptions::MarkCardBack() {
 
 void TfrmOptions::BuildColorTab() {
     QWidget *page = TabSheet[3];
-    Bevel1 = MakeBevel(page, "Bevel1", L::Bevel1, QFrame::Sunken);
-    bevStackCard = MakeBevel(page, "bevStackCard", L::BevStackCard, QFrame::Sunken);
-    bevDigital = MakeBevel(page, "bevDigital", L::BevDigital, QFrame::Sunken);
+    for (auto [bevel, name, rect] : {std::tuple{&Bevel1, "Bevel1", L::Bevel1},
+                                     std::tuple{&bevStackCard, "bevStackCard", L::BevStackCard},
+                                     std::tuple{&bevDigital, "bevDigital", L::BevDigital}})
+        *bevel = MakeBevel(page, name, rect, TBevelShape::Frame, TBevelStyle::Lowered);
 
     lblDigitalDisplay = new TLabel3d(page);
     lblDigitalDisplay->setObjectName(QString::fromUtf8(L::DigitalDisplay.name));

@@ -32,6 +32,7 @@ QLabel *MakePicture(QWidget *parent, const L::Item &item, const QString &resourc
     picture->setObjectName(QString::fromUtf8(item.name));
     picture->setPixmap(LoadGlyph(resource));
     picture->setToolTip(QString::fromUtf8(item.caption));
+    picture->setAccessibleName(QString::fromUtf8(item.caption));
     PlaceWidget(picture, item.rect);
     return picture;
 }
@@ -59,9 +60,11 @@ void TfrmOptions::BuildSoundPage() {
     dirSound = new TFolderList(page);
     dirSound->setObjectName(QStringLiteral("dirSound"));
     PlaceWidget(dirSound, L::FolderListRect);
+    dirSound->setAccessibleName(QStringLiteral("Folders"));
     lst_Sound = new TFileList(page);
     lst_Sound->setObjectName(QStringLiteral("lst_Sound"));
     PlaceWidget(lst_Sound, L::FileListRect);
+    lst_Sound->setAccessibleName(QStringLiteral("Sound files"));
 
     for (const L::SoundColumn &column : {L::SoundLeft, L::SoundRight}) {
         for (std::size_t row = 0; row < column.events.size(); ++row) {
@@ -75,6 +78,8 @@ void TfrmOptions::BuildSoundPage() {
             label->setTag(e);
             label->setBevelInner(TLabelBevel::bvLowered);
             label->setCaptionIndent(1);
+            // Read as the event, its caption (the sound's name) as the description.
+            label->setAccessibleName(QStringLiteral("Sound for ") + lbl_desc[e]->Caption());
             label->installEventFilter(this);
             lbl_Sound[e] = label;
         }

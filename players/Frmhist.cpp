@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Frmhist.h"
 
+#include "Bevel.h"
 #include "ErrorReport.h"
 #include "FormKit.h"
 #include "ProfileFile.h"
@@ -45,7 +46,8 @@ QString RowLabel(int row) {
 QLabel *Panel(QWidget *parent, const Place &place, const QFont &font) {
     auto *panel = new QLabel(parent);
     panel->setGeometry(place.Rect());
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setContentsMargins(1, 1, 1, 1);   // inside the bevel
+    (new TBevel(panel, TBevelShape::Box, TBevelStyle::Lowered))->resize(place.width, place.height);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(font);
     return panel;
@@ -59,6 +61,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
 
     auto *grid = new QTableWidget(HistRows, Columns, this);
+    grid->setAccessibleName(QStringLiteral("Game history"));
     grd_History = grid;
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);

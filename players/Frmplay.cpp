@@ -57,6 +57,7 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     Image1 = new QLabel(this);
     Image1->setGeometry(Layout.Image1.Rect());
     Image1->setPixmap(LoadGlyph(QStringLiteral("PLAYERICON")));
+    Image1->setAccessibleName(QStringLiteral("Player"));
 
     auto *cmb = new QWidget(this);
     cmb->setGeometry(Layout.cmb_Player.Rect());
@@ -71,6 +72,9 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     cmb_PlayerList->setUniformItemSizes(true);
     cmb_PlayerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmb_PlayerEdit->installEventFilter(this);
+    cmb->setAccessibleName(QStringLiteral("Player"));
+    cmb_PlayerEdit->setAccessibleName(QStringLiteral("Player name"));
+    cmb_PlayerList->setAccessibleName(QStringLiteral("Recent players"));
 
     btn_Exit = PictureButton(this, QStringLiteral("E&xit"), "BTN_EXIT", Layout.btn_Exit);
     btn_Keep = PictureButton(this, QStringLiteral("&Cancel"), "BTN_EXIT", Layout.btn_Keep);

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using quillmoor::HelpViewer;
@@ -194,4 +196,43 @@ TEST(HelpViewer, OpenedFromAModalDialogBelongsToIt) {
     HelpViewer *again = quillmoor::ShowHelpContents();
     EXPECT_EQ(again->parentWidget(), nullptr);
     delete again;
+}
+
+// The window's own ways out, for a desktop without a window manager: Escape and Close.
+TEST(HelpViewer, EscapeAndCloseEndIt) {
+    for (const bool byKey : {true, false}) {
+        QPointer<HelpViewer> viewer = quillmoor::ShowHelpContents();
+        viewer->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+        if (byKey) {
+            QTest::keyClick(viewer, Qt::Key_Escape);
+        } else {
+            auto *close = viewer->findChild<QToolButton *>(QStringLiteral("btn_Close"));
+            ASSERT_NE(close, nullptr);
+            close->click();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.isNull(); })) << "by key: " << byKey;
+        delete viewer;
+    }
+}
+
+// The topic with the window's picture (the widest) needs no scrolling sideways, and the
+// frame fits on the screen.
+TEST(HelpViewer, FitsItsWidestPictureAndTheScreen) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(QUILLMOOR_HELP_FILE));
+    viewer.ShowTopic(2);
+    ASSERT_TRUE(viewer.Browser()->toHtml().contains(QLatin1String("dealt-game.png")));
+    viewer.FitToScreen(QRect(0, 0, 1024, 768));
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(viewer.Browser()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(viewer.Browser()->viewport()->width(), 634);
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(viewer.frameGeometry()));
+    // A screen lower than the window: the window shrinks to it.
+    HelpViewer low;
+    low.FitToScreen(QRect(100, 50, 800, 400));
+    low.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&low));
+    EXPECT_TRUE(QRect(100, 50, 800, 400).contains(low.frameGeometry())) << low.frameGeometry().y();
 }

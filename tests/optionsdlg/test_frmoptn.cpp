@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's first three tabs, its buttons and its showing.
+#include "Bevel.h"
 #include "Carddeck.h"
 #include "Fakes.h"
 #include "Fonts.h"
@@ -8,7 +9,6 @@
 #include "frmoptn.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -334,7 +334,8 @@ void TestFrmOptions::cardBackClickFramesAndAppliesIt() {
     QCOMPARE(int(f.state.CardBack), 3);
     QCOMPARE(f.dlg->bvlCard->geometry(), QRect(182 - 4, 14 - 4, 79, 103));
     QVERIFY(f.dlg->bvlCard->isVisible());
-    QCOMPARE(f.dlg->bvlCard->frameShadow(), QFrame::Raised);
+    QCOMPARE(f.dlg->bvlCard->Shape(), TBevelShape::Box);
+    QCOMPARE(f.dlg->bvlCard->Style(), TBevelStyle::Raised);
     QCOMPARE(f.host.calls, QStringList{"ApplyCardBacks 3"});
     QTest::mouseClick(f.dlg->card_Select[12], Qt::LeftButton);
     QCOMPARE(f.dlg->bvlCard->geometry(), QRect(444 - 4, 130 - 4, 79, 103));

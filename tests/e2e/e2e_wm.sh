@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program under a real window manager (openbox or xfwm4), on an Xvfb of its own:
+# the window comes back exactly where it was start after start, a corner off the screen
+# is brought back onto it, every window asks for the decorations it should have (read
+# from the window manager's own properties), a close box and a minimise on a dialog do
+# not lose the player's way, and the help window opens wholly on the screen.
+# Usage: e2e_wm.sh openbox|xfwm4 PROGRAM WM_DELETE
+set -euo pipefail
+wm=$1
+program=$2
+wm_delete=$3
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL ($wm): $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+# The window managers' own settings start from their defaults, whatever this machine has.
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+case $wm in
+openbox)
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    ;;
+xfwm4)
+    # xfwm4 reads its settings over a session bus.
+    eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+        { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a'; bus_pid=$p"; })"
+    pids+=("$bus_pid")
+    xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    ;;
+*) fail "no such window manager" ;;
+esac
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$wm did not start"
+sleep 0.3
+
+cp "$program" "$work/quillmoor"
+ini=$work/quillmoor.INI
+
+wait_window() {   # NAME: the id of the visible window of exactly that name
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window \"$1\""
+}
+wait_gone() {   # NAME
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "window \"$1\" still there"
+}
+wait_exit() {   # PID
+    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
+    fail "the program did not end"
+}
+prop() {   # ID PROPERTY: its value as xprop prints it after "= "
+    xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
+}
+frame() {   # ID: "left top width height" of the frame the window manager drew
+    local x y w h l r t b
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
+    IFS=', ' read -r l r t b <<<"$(prop "$1" _NET_FRAME_EXTENTS)"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+ini_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
+# A dialog with a title bar and no buttons: decorations border and title, functions move.
+title_only() {   # ID WHAT
+    [[ $(prop "$1" _MOTIF_WM_HINTS) == "0x3, 0x4, 0xa, 0x0, 0x0" ]] ||
+        fail "$2: _MOTIF_WM_HINTS $(prop "$1" _MOTIF_WM_HINTS)"
+    [[ $(prop "$1" _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_DIALOG* ]] ||
+        fail "$2: _NET_WM_WINDOW_TYPE $(prop "$1" _NET_WM_WINDOW_TYPE)"
+}
+start() {   # [NAME]: starts the program and answers the player dialog; sets pid and main
+    "$work/quillmoor" 2>>"$work/program.log" &
+    pid=$!
+    dialog=$(wait_window "Enter Player Name")
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+    [[ -n ${1:-} ]] && xdotool type --delay 20 "$1"
+    xdotool key Return
+    main=$(wait_window "Quillmoor - Kiwi")
+    sleep 0.3
+}
+finish() {   # closes the main window as the window manager does and waits for the end
+    "$wm_delete" "$main"
+    wait_exit "$pid" || fail "close: exit status $?"
+}
+
+# --- The start-up dialog: its decorations, a minimise, a close box.
+"$work/quillmoor" 2>>"$work/program.log" &
+pid=$!
+dialog=$(wait_window "Enter Player Name")
+title_only "$dialog" "player dialog"
+xdotool windowminimize --sync "$dialog" 2>/dev/null || xdotool windowminimize "$dialog"
+sleep 0.5
+[[ $(xprop -id "$dialog" WM_STATE) == *Normal* ]] || fail "the minimised player dialog stayed away"
+wait_window "Enter Player Name" >/dev/null
+"$wm_delete" "$dialog"   # the close box: Exit
+wait_exit "$pid" || fail "close box at start-up: exit status $?"
+[[ -e $ini ]] && fail "the close box at start-up wrote $ini"
+echo "ok - $wm: the start-up dialog has no buttons, comes back from a minimise, closes as Exit"
+
+# --- A first start: the frame at 10,10; the main window's buttons; every dialog's.
+start Kiwi
+read -r fx fy fw fh <<<"$(frame "$main")"
+[[ $fx == 10 && $fy == 10 ]] || fail "first start: frame at $fx,$fy, not 10,10"
+IFS=', ' read -r _ functions decorations _ <<<"$(prop "$main" _MOTIF_WM_HINTS)"
+(( (decorations & 0x10) && (decorations & 0x20) && !(decorations & 0x40) )) ||
+    fail "main window: decorations $decorations (wanted menu and minimise, no maximise)"
+(( (functions & 0x8) && (functions & 0x20) && !(functions & 0x10) )) ||
+    fail "main window: functions $functions (wanted minimise and close, no maximise)"
+allowed=$(prop "$main" _NET_WM_ALLOWED_ACTIONS)
+[[ $allowed == *_NET_WM_ACTION_MINIMIZE* && $allowed == *_NET_WM_ACTION_CLOSE* &&
+   $allowed != *MAXIMIZE* ]] || fail "main window: allowed actions $allowed"
+[[ $(prop "$main" _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_NORMAL ]] || fail "main window type"
+
+check_dialog() {   # KEYS NAME: opens a dialog from the menu, checks it, closes it by its box
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key $1
+    local id
+    id=$(wait_window "$2")
+    title_only "$id" "$2"
+    "$wm_delete" "$id"   # the close box acts as OK
+    wait_gone "$2"
+    sleep 0.2
+}
+check_dialog alt+o "Quillmoor Options"
+check_dialog alt+i "Game History for Kiwi"
+check_dialog "alt+h a" "About"
+echo "ok - $wm: the main window and every dialog ask for their own buttons; a close box is OK"
+
+# The help window: wholly on the screen, closed with Escape.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key alt+h i
+help=$(wait_window "Quillmoor Help.*")
+sleep 0.3
+read -r hx hy hw hh <<<"$(frame "$help")"
+(( hx >= 0 && hy >= 0 && hx + hw <= 1024 && hy + hh <= 768 )) ||
+    fail "help window's frame $hx,$hy ${hw}x$hh is not wholly on the 1024x768 screen"
+xdotool windowactivate --sync "$help" 2>/dev/null || xdotool windowfocus --sync "$help"
+xdotool key Escape
+wait_gone "Quillmoor Help.*"
+echo "ok - $wm: the help window opens wholly on the screen; Escape closes it"
+finish
+[[ $(ini_value Top) == 10 && $(ini_value Left) == 10 ]] ||
+    fail "first start saved Top $(ini_value Top), Left $(ini_value Left)"
+
+# --- Ten starts in a row leave the window where it was.
+for n in $(seq 10); do
+    start
+    finish
+    [[ $(ini_value Top) == 10 && $(ini_value Left) == 10 ]] ||
+        fail "start $n: Top $(ini_value Top), Left $(ini_value Left)"
+done
+echo "ok - $wm: ten starts leave Top and Left at 10, 10"
+
+# --- A place of the player's own stays too; a corner off the screen comes back onto it.
+sed -i 's/^Top=10\r$/Top=200\r/; s/^Left=10\r$/Left=300\r/' "$ini"
+for _ in 1 2; do
+    start
+    read -r fx fy _ _ <<<"$(frame "$main")"
+    [[ $fx == 300 && $fy == 200 ]] || fail "frame at $fx,$fy, not at Left 300, Top 200"
+    finish
+done
+sed -i 's/^Top=200\r$/Top=-500\r/; s/^Left=300\r$/Left=3000\r/' "$ini"
+start
+read -r fx fy fw fh <<<"$(frame "$main")"
+[[ $fx == $((1024 - fw)) && $fy == 0 ]] || fail "off the screen: frame at $fx,$fy (${fw}x$fh)"
+[[ $(ini_value Top) == -500 && $(ini_value Left) == 3000 ]] || fail "the file changed before a save"
+finish
+[[ $(ini_value Top) == 0 && $(ini_value Left) == $((1024 - fw)) ]] ||
+    fail "saved after the move back: Top $(ini_value Top), Left $(ini_value Left)"
+echo "ok - $wm: the player's place is kept; a corner off the screen comes back wholly onto it"
