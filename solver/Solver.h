@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+namespace quillmoor {
+class GameRules;
+}
+
 namespace quillmoor::solver {
 
 // One of the player's own actions, as the window's controls number them.
@@ -86,6 +90,9 @@ Result Solve(const GameState &position, const Budget &budget,
              const std::atomic<bool> *cancel = nullptr);
 Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
              const std::atomic<bool> *cancel = nullptr);
+
+// Makes the action through the game's own handler, as a click on its control would.
+void Perform(GameRules &rules, const Action &action);
 
 // Plays the line from the position through the game's own handlers (GameRules), as a
 // player's clicks; true when it ends in a win. Every "won" line passes it before Solve

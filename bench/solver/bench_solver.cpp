@@ -71,17 +71,6 @@ void Parallel(int n, int threads, Job job) {
     for (auto &th : pool) th.join();
 }
 
-void Click(GameRules &r, const Action &a) {
-    switch (a.verb) {
-    case Verb::Draw: r.card_DrawpileMouseDown(MouseButton::Left); break;
-    case Verb::ShiftLeft: r.btn_ShiftleftClick(); break;
-    case Verb::ShiftRight: r.btn_ShiftrightClick(); break;
-    case Verb::Table: r.TableMouseDown(a.index, MouseButton::Left); break;
-    case Verb::Play: r.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
-    case Verb::Stack: r.LabelStackClick(a.index); break;
-    }
-}
-
 // A whole game by hints alone. A player may always draw and undo to see the next card
 // (the draw that would end the game is the pile's last card, whose place is no secret),
 // so the hint is told the next card.
@@ -106,7 +95,7 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
         game.slow += took > 0.15;
         game.slowest = std::max(game.slowest, took);
         if (!h.found) break;
-        Click(r, h.action);
+        Perform(r, h.action);
     }
     game.won = r.CardsLeft == 0;
     return game;
