@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Search.h"
 
+#include "DeadEnd.h"
+
+#include <algorithm>
 #include <ctime>
 
 namespace quillmoor::solver {
@@ -21,6 +24,9 @@ std::size_t TableBytes(const Budget &budget) {
 
 // The eager pass's part of the time.
 constexpr double EagerShare = 0.5;
+// Positions of the easier game the dead-end bound may try before it gives up.
+constexpr int RootDeadEndEffort = 10000;
+constexpr int DeadEndEffort = 300;
 
 }  // namespace
 
@@ -49,6 +55,13 @@ bool Search::Stopped() {
 // they had left.
 Verdict Search::Run(const Node &root) {
     line_.clear();
+    Node settled = root;   // the bound looks at the position as the safe plays leave it
+    Step safe;
+    while (FindSafePlay(settled, safe)) Play(settled, safe.pile, safe.index, safe.stack);
+    if (settled.left != 0 && DeadEnd(settled, rules_, RootDeadEndEffort)) {
+        fewest_ = std::min<int>(fewest_, settled.left);
+        return Verdict::Lost;
+    }
     eager_ = true;
     stopAt_ = budget_.seconds * EagerShare;
     stopPositions_ = std::uint64_t(double(budget_.positions) * EagerShare);
@@ -68,10 +81,20 @@ Verdict Search::Run(const Node &root) {
     return stopped_ ? Verdict::Unknown : Verdict::Lost;
 }
 
+// A draw that closes the row's pile for good (no card of its rank is left to draw) is
+// where the dead-end bound can find something new.
+bool Search::ClosesForGood(const Node &n, const Step &step) const {
+    if (!step.draw || n.active == 0 || n.count[n.Row()] == 0) return false;
+    for (int k = n.drawn; k < rules_.drawTotal; ++k)
+        if (RankIndex(rules_.draws[k]) == n.Row()) return false;
+    return true;
+}
+
 bool Search::TryStep(const Node &n, const Step &step, int slack) {
     Node child = n;
     Apply(child, step, rules_);
     line_.push_back(step);
+    askDeadEnd_ = !eager_ && ClosesForGood(n, step);
     if (Explore(child, slack)) return true;
     line_.pop_back();
     return false;
@@ -92,7 +115,11 @@ bool Search::Explore(const Node &start, int slack) {
     if (n.left == 0) return true;
     Digest digest = DigestOf(n, rules_);
     if (slack >= 0) digest.a += std::uint64_t(slack + 1) * 0x9E3779B97F4A7C15ull;
-    if (!lost_.Contains(digest)) {
+    // The dead-end bound costs more than a position: it is asked where a draw has fixed
+    // a pile for good (and at the root, once, by Run).
+    const int effort = askDeadEnd_ ? DeadEndEffort : 0;
+    askDeadEnd_ = false;
+    if (!lost_.Contains(digest) && !(effort > 0 && DeadEnd(n, rules_, effort))) {
         std::vector<Step> choices;
         Choices(n, rules_, choices, eager_);
         for (std::size_t i = 0; i < choices.size(); ++i) {

@@ -29,6 +29,7 @@ public:
 private:
     bool Explore(const Node &n, int slack);
     bool TryStep(const Node &n, const Step &step, int slack);
+    bool ClosesForGood(const Node &n, const Step &step) const;
     bool Stopped();
     double Elapsed() const;
 
@@ -44,7 +45,8 @@ private:
     bool stopped_ = false;
     bool eager_ = false;
     int slack_ = 0;
-    bool narrowed_ = false;   // this round left out a choice for want of slack
+    bool narrowed_ = false;
+    bool askDeadEnd_ = false;   // this round left out a choice for want of slack
     double stopAt_ = 0;
     std::uint64_t stopPositions_ = 0;
 };

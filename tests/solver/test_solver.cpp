@@ -264,3 +264,28 @@ TEST(SolverFair, OddsOfAWonAndOfALostPosition) {
         EXPECT_EQ(none.won, 0);
     }
 }
+
+// A pile no draw will spread again, holding the ace of spades over the two that the
+// "Kings" stack needs first: lost however the rest is played, proved before any search.
+// The same pile the other way up is won.
+TEST(SolverExact, AFixedPileInTheWrongOrderIsProvedLostAtOnce) {
+    for (bool wrongWay : {true, false}) {
+        GameState g = SmallPosition(1, 0, 2, true);   // every stack complete
+        g.StackNeed[3] = 2;                           // spades down, the 2 and the ace to come
+        g.StackNeed[2] = 14;                          // hearts down, the ace to come
+        g.TablePile[5][1] = wrongWay ? 2 : 1;
+        g.TablePile[5][2] = wrongWay ? 1 : 2;
+        g.TableCount[5] = 2;
+        g.DrawPile[1] = 14;                           // the one draw goes to pile 1
+        g.DrawCount = 1;
+        g.CardsLeft = 3;
+        ASSERT_EQ(CheckPosition(g), "");
+        BruteForce brute;
+        const Result r = Solve(g, Ample());
+        EXPECT_EQ(r.verdict == Verdict::Won, brute.Wins(g, false));
+        EXPECT_EQ(r.verdict, wrongWay ? Verdict::Lost : Verdict::Won);
+        if (wrongWay) {
+            EXPECT_EQ(r.positions, 0u);   // the bound, not the tree
+        }
+    }
+}
