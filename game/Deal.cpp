@@ -103,8 +103,11 @@ void GameRules::NewGame() {
     // reach would loop for ever: when the deal repeats itself (no fresh shuffle), the
     // first pass is accepted, since every further one would give the same deal; and a
     // minimum above the largest draw pile any deal leaves is ignored after one pass.
+    // A minimum that few deals reach (an edited file may hold up to 255) ends at the
+    // pass budget with the last deal.
     ChooseDealNumber();
     Dealing = true;
+    int passes = 0;
     while (int(MinDrawPile) > DrawCount) {
         for (int p = 1; p <= TablePiles; ++p) SetCard(view_.Table[p], Place::Table, p, 0, true, true);
         host_.ProcessMessages();
@@ -116,7 +119,7 @@ void GameRules::NewGame() {
             return;
         }
         ShowDrawCounter(DrawCount);
-        if (DealRepeats() || MinDrawPile > MaxDealtDrawPile) break;
+        if (DealRepeats() || MinDrawPile > MaxDealtDrawPile || ++passes == MaxDealPasses) break;
     }
     Dealing = false;
     ReplayRequested = false;

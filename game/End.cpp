@@ -26,15 +26,17 @@ void GameRules::CountPlays() {
 }
 
 void GameRules::CheckGameEnd() {
-    if (ended_) return;   // the program is ending: no dialog, no win display
+    if (ended_) return;   // the program has ended: no dialog, no win display
+    // The result is counted the moment the game ends, before the display that follows:
+    // however the program ends during that display, the game is in the profile it saves.
     if (CardsLeft == 0) {
-        WinSequence();
         RecordResult();
+        WinSequence();
     } else if (PlaysCount == 0 && DrawCount == 0) {
         SetFlag(view_.UndoEnabled, Place::Undo, false);
-        host_.PlaySoundEvent(8);
-        host_.ShowGameOver(StartDrawCount, CardsLeft);
         RecordResult();
+        MoveSound(8);
+        if (!Ending()) host_.ShowGameOver(StartDrawCount, CardsLeft);
     }
 }
 
@@ -59,9 +61,10 @@ void GameRules::RecordResult() {
 
 // One interval of delayTimer, the window staying responsive meanwhile.
 void GameRules::Pause() {
+    if (Ending()) return;
     DelayActive = true;
     SetDelayTimer(true);
-    while (DelayActive && !ended_) host_.ProcessMessages();
+    while (DelayActive && !Ending()) host_.ProcessMessages();
 }
 
 void GameRules::delayTimerTimer() {
@@ -78,7 +81,7 @@ void GameRules::WinSequence() {
     SetFlag(view_.UndoEnabled, Place::Undo, false);
     SetFlag(view_.MenusEnabled, Place::Menus, false);
     Pause();
-    host_.PlaySoundEvent(9);
+    MoveSound(9);
     for (int s = 1; s <= Stacks; ++s) SetCard(view_.Stack[s], Place::Stack, s, StackEnd[s], true, true);
     Pause();
     for (int p = 1; p <= TablePiles; ++p) SetCard(view_.Table[p], Place::Table, p, JokerCard, true, true);

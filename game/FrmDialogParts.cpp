@@ -48,4 +48,18 @@ void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption
     dlg->setWindowTitle(caption);
 }
 
+void MakeModelessWindow(QDialog *dlg, int width, int height, const QString &caption) {
+    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    dlg->setFixedSize(width, height);
+    dlg->setFont(SystemFont());
+    dlg->setWindowTitle(caption);
+    dlg->setModal(false);
+}
+
+// Deal 0 is the unshuffled order, which has no number to share.
+QString DealCaption(std::uint32_t number) {
+    return number == 0 ? QDialog::tr("Deal: the unshuffled order") : QDialog::tr("Deal %1").arg(number);
+}
+
 }  // namespace quillmoor

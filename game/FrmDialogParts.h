@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <cstdint>
+
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -22,5 +24,10 @@ QLabel *MakeLabel(QWidget *parent, int left, int top, const QString &text, const
 TBevel *MakeBevel(QWidget *parent, const QRect &r);
 QPushButton *MakeOkButton(QDialog *dlg, const QRect &r);
 void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption);
+// A window beside the game, never modal, of a fixed client size, that the player closes
+// with its close box or its own button.
+void MakeModelessWindow(QDialog *dlg, int width, int height, const QString &caption);
+// "Deal N", as the solver's windows show the deal they answer for.
+QString DealCaption(std::uint32_t number);
 
 }  // namespace quillmoor

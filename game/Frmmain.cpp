@@ -7,17 +7,20 @@
 #include "DigitalCounter.h"
 #include "ErrorReport.h"
 #include "Frmabout.h"
+#include "Frmdeal.h"
 #include "FrmDialogParts.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
 #include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
+#include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "OptionsHost.h"
 #include "ProfileFile.h"
+#include "SolverEngine.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
 #include "frmoptn.h"
@@ -70,6 +73,10 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Ctl.Build(client);
     Menu.Build(menuBar());
+    SolveMenu.Build(menuBar());
+    Menu.BuildView(menuBar());
+    solve_ = std::make_unique<TSolveCommands>(
+        this, *rules_, Ctl, client, services_.Solver ? services_.Solver : MakeSolverEngine());
 
     wonTimer = new QTimer(this);
     wonTimer->setInterval(layout::WonInterval);
@@ -111,6 +118,13 @@ void Tfrm_Main::BindHandlers() {
     connect(Menu.mnu_Undo, &QAction::triggered, this, &Tfrm_Main::mnu_UndoClick);
     connect(Menu.mnu_Instruction, &QAction::triggered, this, &Tfrm_Main::mnu_InstructionClick);
     connect(Menu.mnu_About, &QAction::triggered, this, &Tfrm_Main::mnu_AboutClick);
+    TSolveCommands &solve = *solve_;
+    connect(SolveMenu.mnu_Hint, &QAction::triggered, this, [&solve] { solve.mnu_HintClick(); });
+    connect(SolveMenu.mnu_CanWin, &QAction::triggered, this, [&solve] { solve.mnu_CanWinClick(); });
+    connect(SolveMenu.mnu_Odds, &QAction::triggered, this, [&solve] { solve.mnu_OddsClick(); });
+    connect(SolveMenu.mnu_SelectDeal, &QAction::triggered, this, &Tfrm_Main::mnu_SelectDealClick);
+    for (int n = 0; n <= 3; ++n)
+        connect(Menu.mnu_Scale[n], &QAction::triggered, this, [this, n] { mnu_ScaleClick(n); });
 }
 
 // The card controls report presses with the sender, so one handler serves each array.
@@ -154,9 +168,13 @@ void Tfrm_Main::ApplyStackColor() {
     Ctl.pan_Stack2->SetColor(State().StackColor);
 }
 
-// Not on the peek cards, which only ever show faces.
+// Not on the peek cards, which only ever show faces. A back outside 1..12 (an edited
+// settings file) has no picture: the default back shows, and the profile keeps the value
+// until the player chooses a back.
 void Tfrm_Main::ApplyCardBacks() {
-    const TCardBack back = State().CardBack;
+    constexpr TCardBack DefaultBack = 8;
+    const TCardBack stored = State().CardBack;
+    const TCardBack back = stored >= 1 && stored <= 12 ? stored : DefaultBack;
     Ctl.card_Drawpile->setCardBack(back);
     for (int s = 1; s <= 8; ++s) Ctl.StackCardCtl[s]->setCardBack(back);
     for (int p = 1; p <= 13; ++p) Ctl.TableCardCtl[p]->setCardBack(back);
@@ -202,13 +220,33 @@ void Tfrm_Main::TakeKeyboard() {
     if (isVisible()) activateWindow();
 }
 
-void Tfrm_Main::mnu_NewgameClick() { rules_->mnu_NewgameClick(); }
-void Tfrm_Main::ReplayClick() { rules_->ReplayClick(); }
+// A new deal, a new player and the end first stop every search.
+void Tfrm_Main::mnu_NewgameClick() {
+    solve_->CancelSearches();
+    rules_->mnu_NewgameClick();
+}
+
+void Tfrm_Main::ReplayClick() {
+    solve_->CancelSearches();
+    rules_->ReplayClick();
+}
+
+void Tfrm_Main::mnu_SelectDealClick() {
+    if (!solve_->Usable()) return;
+    Tfrm_SelectDeal dialog(this);
+    CentreOverMain(&dialog);
+    ShowModal(&dialog);
+    const std::optional<std::uint32_t> number = dialog.Number();
+    if (dialog.result() != QDialog::Accepted || !number) return;
+    solve_->CancelSearches();
+    rules_->SelectDealClick(*number);
+}
 void Tfrm_Main::mnu_UndoClick() { rules_->mnu_UndoClick(); }
 
 // The player who leaves is saved first; a refused write ends the command there.
 void Tfrm_Main::mnu_NewplayerClick() {
     if (rules_->Busy() || rules_->Ended() || !rules_->View().MenusEnabled) return;
+    solve_->CancelSearches();
     if (!ReportErrors([this] { SaveProfile(); })) return;
     CentreOverMain(frm_Player);
     ChoosePlayer();
@@ -225,6 +263,11 @@ void Tfrm_Main::mnu_HistoryClick() {
 void Tfrm_Main::mnu_InstructionClick() {
     if (services_.ShowHelpContents) services_.ShowHelpContents();
     else ShowHelpContents();
+}
+
+void Tfrm_Main::mnu_ScaleClick(int scale) {
+    State().Scale = std::uint8_t(scale);
+    Menu.ShowScale(scale);
 }
 
 void Tfrm_Main::mnu_AboutClick() {

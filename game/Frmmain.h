@@ -8,6 +8,7 @@
 #include "FrmmainMenu.h"
 #include "GameHost.h"
 #include "GameRules.h"
+#include "SolveMenu.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,8 +23,10 @@ namespace quillmoor {
 
 class OptionsHost;
 class ProfileFile;
+class SolverEngine;
 class SoundEventPlayer;
 class TCarddeck;
+class TSolveCommands;
 class Tfrm_About;
 class Tfrm_Player;
 class Tfrm_lose;
@@ -37,6 +40,7 @@ struct TMainServices {
     WaveOutput *Output = nullptr;         // empty: ALSA
     std::function<int()> WaveOutDevices;  // empty: the ALSA probe
     std::function<void()> ShowHelpContents;   // the Instructions command
+    std::shared_ptr<SolverEngine> Solver;     // empty: the solver library
 };
 
 class Tfrm_Main : public QMainWindow {
@@ -71,6 +75,8 @@ public:
     void mnu_UndoClick();
     void mnu_InstructionClick();
     void mnu_AboutClick();
+    void mnu_SelectDealClick();
+    void mnu_ScaleClick(int scale);   // kept with the profile, used at the next start
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }
@@ -83,6 +89,8 @@ public:
 
     TMainControls Ctl;
     TMainMenu Menu;
+    TSolveMenu SolveMenu;
+    TSolveCommands &Solve() { return *solve_; }
     QTimer *wonTimer = nullptr;
     QTimer *delayTimer = nullptr;
     // The Options and game-over dialogs are made when first needed (empty until then)
@@ -133,6 +141,8 @@ private:
     std::unique_ptr<GameRules> rules_;
     std::unique_ptr<SoundEventPlayer> sound_;
     std::unique_ptr<ProfileFile> settingsFile_;
+    // After the rules: its searches end, their workers joined, before the game goes.
+    std::unique_ptr<TSolveCommands> solve_;
     TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;
     bool hourglass_ = false;

@@ -8,6 +8,7 @@
 #include "Frmlose.h"
 #include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
+#include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
 #include "Label3d.h"
 #include "SoundEvents.h"
@@ -71,6 +72,7 @@ void Tfrm_Main::MirrorCard(TCarddeck *card, const CardPlace &place, const QRect 
 }
 
 void Tfrm_Main::Mirror(Place place, int index, bool repaintNow) {
+    solve_->GameChanged();
     MirrorPlace(place, index, repaintNow);
     if (keys_) keys_->GameChanged();
 }
@@ -108,7 +110,9 @@ void Tfrm_Main::MirrorPlace(Place place, int index, bool repaintNow) {
         return paintNow(Ctl.panPeek, repaintNow);
     case Place::Undo: return Menu.mnu_Undo->setEnabled(v.UndoEnabled);
     case Place::Input: return MirrorInput();
-    case Place::Menus: return Menu.EnableMenus(v.MenusEnabled);
+    case Place::Menus:
+        SolveMenu.Enable(v.MenusEnabled && !rules_->Ended());
+        return Menu.EnableMenus(v.MenusEnabled);
     case Place::Hourglass: return SetHourglass(v.Hourglass);
     }
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrmmainMenu.h"
 
+#include "WindowScale.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -36,11 +39,34 @@ void TMainMenu::Build(QMenuBar *bar) {
     mnu_Undo->setEnabled(false);
 }
 
+// Last on the bar, after every other entry. The toolkit fixes the scale before the
+// window exists, so a choice is kept with the profile and used at the next start.
+void TMainMenu::BuildView(QMenuBar *bar) {
+    mnu_View = bar->addMenu(QMenuBar::tr("&View"));
+    mnu_View->setObjectName(QStringLiteral("mnu_View"));
+    mnu_View->setAccessibleName(QMenuBar::tr("View"));
+    mnu_View->menuAction()->setEnabled(false);
+    auto *group = new QActionGroup(mnu_View);
+    const char *captions[] = {"&Automatic Scale", "Scale &1\u00d7", "Scale &2\u00d7", "Scale &3\u00d7"};
+    for (int n = AutomaticScale; n <= MaxScale; ++n) {
+        mnu_Scale[n] = item(mnu_View, QMenuBar::tr(captions[n]));
+        mnu_Scale[n]->setCheckable(true);
+        group->addAction(mnu_Scale[n]);
+    }
+    mnu_View->addSeparator();
+    mnu_ScaleNote = mnu_View->addAction(QMenuBar::tr("Takes effect at the next start"));
+    mnu_ScaleNote->setEnabled(false);
+    ShowScale(AutomaticScale);
+}
+
+void TMainMenu::ShowScale(int stored) { mnu_Scale[ScaleChoice(stored)]->setChecked(true); }
+
 void TMainMenu::EnableMenus(bool on) {
     mnu_File->menuAction()->setEnabled(on);
     mnu_Options->setEnabled(on);
     mnu_History->setEnabled(on);
     mnu_Help->menuAction()->setEnabled(on);
+    if (mnu_View) mnu_View->menuAction()->setEnabled(on);
 }
 
 }  // namespace quillmoor

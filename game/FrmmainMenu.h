@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu: File and Help submenus, and Options, History and Undo as
-// commands on the menu bar itself. Every top-level entry starts disabled.
+// The main window's menu: File and Help submenus, Options, History and Undo as
+// commands on the menu bar itself, and last the View submenu with the window's scale.
+// Every top-level entry starts disabled.
 #pragma once
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 
@@ -21,10 +23,17 @@ struct TMainMenu {
     QMenu *mnu_Help = nullptr;
     QAction *mnu_Instruction = nullptr;
     QAction *mnu_About = nullptr;
+    // After every other entry: the window's scale, automatic or 1x..3x, by index.
+    QMenu *mnu_View = nullptr;
+    QAction *mnu_Scale[4] = {};
+    QAction *mnu_ScaleNote = nullptr;   // when a choice takes effect
 
     void Build(QMenuBar *bar);
+    void BuildView(QMenuBar *bar);   // after every other entry of the bar
     // The menus File, Options, History and Help; Undo follows the game.
     void EnableMenus(bool on);
+    // Checks the entry of a stored scale choice (anything but 1..3: automatic).
+    void ShowScale(int stored);
 };
 
 }  // namespace quillmoor

@@ -4,6 +4,7 @@
 #include "Frmmain.h"
 
 #include "FrmmainPanel.h"
+#include "FrmmainSolve.h"
 #include "OptionsHost.h"
 #include "frmoptn.h"
 
@@ -41,6 +42,7 @@ void Tfrm_Main::mnu_OptionsClick() {
     TfrmOptions &dialog = OptionsDialog();
     CentreOverMain(&dialog);
     ShowModal(&dialog);
+    solve_->OptionsChanged();   // the level and the drawn card's place belong to an answer
 }
 
 }  // namespace quillmoor

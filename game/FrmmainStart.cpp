@@ -4,6 +4,7 @@
 
 #include "ErrorReport.h"
 #include "Frmabout.h"
+#include "FrmmainSolve.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "PlayerSettings.h"
@@ -101,6 +102,7 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyStackColor();
     ApplyCardBacks();
     ApplyCardColor();
+    Menu.ShowScale(s.Scale);
     PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
     repaint();
 }
@@ -133,12 +135,17 @@ bool Tfrm_Main::ExitedAtStartUp() const {
 
 // Menu Exit and the window's close: a running deal is stopped first, and the deal then
 // comes back here through the game.
-void Tfrm_Main::EndProgram() { rules_->EndProgram(); }
+void Tfrm_Main::EndProgram() {
+    solve_->CancelSearches();
+    rules_->EndProgram();
+}
 
 // The window's part of the end. The dialogs and the settings file are released with the
 // window, once the message loop has ended, since a start-up or a deal may still be on
 // the call stack here.
 void Tfrm_Main::FinishProgram() {
+    solve_->Ended();
+    SolveMenu.Enable(false);
     if (!ExitedAtStartUp()) {
         sound_->PlaySoundEvent(sndEndGame);
         // A refused write is reported; the program ends all the same.

@@ -33,8 +33,16 @@ void GameRules::EndProgram() {
         return;
     }
     if (ended_) return;
+    if (inMove_) {
+        endAsked_ = true;   // MoveGuard comes back here when the move is complete
+        return;
+    }
     ended_ = true;
     host_.EndProgram();
+}
+
+void GameRules::MoveSound(int n) {
+    if (!Ending()) host_.PlaySoundEvent(n);
 }
 
 bool GameRules::Playable(int p) const {

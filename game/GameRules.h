@@ -23,6 +23,13 @@ enum class MouseButton : std::uint8_t { Left, Right, Middle };
 inline constexpr char TestOrderName[] = "PlumbKiwi";
 // The largest draw pile a deal can leave: 35 table cards diverting two each.
 constexpr int MaxDealtDrawPile = 69;
+// The most passes one New Game deals: a pass on screen costs up to 13.5 ms here (with
+// the machine busy), so the budget ends within 2 s. One deal in 20 leaves 30 cards or
+// more, so the highest minimum the Options dialog offers is missed within the budget
+// once in about 1,300 New Games (20 and 25 never in practice); one deal in 1,100 leaves
+// 36 and one in 40,000 leaves 40, so an edited file's higher minimums mostly end at the
+// budget, with the last deal.
+constexpr int MaxDealPasses = 140;
 
 class GameRules : public GameState {
 public:
@@ -56,7 +63,10 @@ public:
     // Menu Exit and the window's close: stops a running deal, otherwise hands the end to
     // the host (GameHost::EndProgram). A close during a deal therefore ends nothing
     // itself: the window stays until NewGame, back from the stopped deal, comes here
-    // again and the host ends the program.
+    // again and the host ends the program. A close during a move (its sounds, the
+    // game-over dialog, the win display's pauses) lets the move finish at once, without
+    // its remaining sounds, pauses and dialog, so that a game it ends is counted before
+    // the host saves; the host ends the program when the move is complete.
     void EndProgram();
     void NewGame();
     // Puts a position of a game in progress (any state a game can reach) in place of the
@@ -129,7 +139,10 @@ private:
         explicit MoveGuard(GameRules &rules) : rules_(rules), was_(rules.inMove_) {
             rules_.inMove_ = true;
         }
-        ~MoveGuard() { rules_.inMove_ = was_; }
+        ~MoveGuard() {
+            rules_.inMove_ = was_;
+            if (!was_ && rules_.endAsked_) rules_.EndProgram();   // asked during the move
+        }
         MoveGuard(const MoveGuard &) = delete;
         MoveGuard &operator=(const MoveGuard &) = delete;
 
@@ -139,6 +152,10 @@ private:
     };
 
     bool Accepting() const { return !ended_ && !inMove_; }
+    // The program has ended, or is to end once the move under way is complete.
+    bool Ending() const { return ended_ || endAsked_; }
+    // A sound inside a move: none once the program is to end.
+    void MoveSound(int n);
     bool Playable(int p) const;
     void Shift(std::uint8_t undoKind, bool toRight);
     void Rotate(bool toRight);
@@ -160,6 +177,7 @@ private:
     std::uint32_t dealNumber_ = 0;
     std::uint32_t selectedDeal_ = 0;   // asked for by SelectDealClick, until its New Game
     bool inMove_ = false;
+    bool endAsked_ = false;
     bool ended_ = false;
 };
 

@@ -6,8 +6,8 @@
 namespace quillmoor {
 
 void GameRules::StartPeek(int p) {
-    host_.PlaySoundEvent(12);
-    if (ended_) return;   // the window was closed during the sound
+    MoveSound(12);
+    if (Ending()) return;   // the window was closed during the sound
     PeekPile = std::uint8_t(p);
     const int n = TableCount[p];
     if (!PeekAll) {

@@ -75,11 +75,11 @@ void GameRules::PlayToStack(int s) {
         RemoveFromTable();
     }
     SetCard(view_.Stack[s], Place::Stack, s, SelCard, true);
-    host_.PlaySoundEvent(5);
+    MoveSound(5);
     if (StackNeed[s] == StackEnd[s]) {
         StackNeed[s] = 0;
         SetCard(view_.Stack[s], Place::Stack, s, 0, true);
-        host_.PlaySoundEvent(6);
+        MoveSound(6);
     } else {
         StackNeed[s] = TCardNum(StackNeed[s] + StackStep[s]);
     }
@@ -92,7 +92,7 @@ void GameRules::PlayToStack(int s) {
 }
 
 void GameRules::RaiseCard() {
-    host_.PlaySoundEvent(11);
+    MoveSound(11);
     SetRaised(true);
     TwoPlaces = true;
 }

@@ -5,8 +5,14 @@
 #include "GameStyle.h"
 #include "Pictures.h"
 #include "StartUpWarm.h"
+#include "WindowScale.h"
+
+#include <QFile>
 
 int main(int argc, char **argv) {
+    // The scale is the toolkit's before the application exists: the last player's choice.
+    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    quillmoor::UseScale(quillmoor::LastPlayersScale(program));
     // Fonts and sound devices get ready while the toolkit connects to the display.
     quillmoor::TStartUpWarmer warm;
     quillmoor::QuillmoorApplication app(argc, argv);

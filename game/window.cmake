@@ -11,11 +11,22 @@ add_library(quillmoor_window STATIC
   Frmabout.h Frmabout.cpp
   Frmlose.h Frmlose.cpp
   GameStyle.h GameStyle.cpp
-  StartUpWarm.h StartUpWarm.cpp)
+  WindowScale.h WindowScale.cpp
+  StartUpWarm.h StartUpWarm.cpp
+  SolveMenu.h SolveMenu.cpp
+  SolverEngine.h SolverEngine.cpp
+  SolverTask.h SolverTask.cpp
+  SeenTracker.h
+  LinePositions.h LinePositions.cpp
+  HintMark.h HintMark.cpp
+  Frmsolve.h Frmsolve.cpp
+  Frmodds.h Frmodds.cpp
+  Frmdeal.h Frmdeal.cpp
+  FrmmainSolve.h FrmmainSolve.cpp)
 target_include_directories(quillmoor_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_window PUBLIC
   quillmoor_game quillmoor_controls quillmoor_players quillmoor_sound quillmoor_optionsdlg
-  Qt6::Widgets)
+  quillmoor_solver Qt6::Widgets)
 foreach(lib quillmoor_resources quillmoor_help)
   if(TARGET ${lib})
     target_link_libraries(quillmoor_window PUBLIC ${lib})

@@ -21,6 +21,11 @@ std::uint8_t ReadByte(const ProfileFile &file, const QString &section, const cha
     return std::uint8_t(file.ReadInteger(section, QLatin1String(key), def));
 }
 
+bool HasKey(const ProfileFile &file, const QString &section, const char *key) {
+    const QString absent = QStringLiteral("\x01");   // no line of the file can read so
+    return file.ReadString(section, QLatin1String(key), absent) != absent;
+}
+
 }  // namespace
 
 QString SettingsFileNameFor(const QString &programPath) {
@@ -52,6 +57,7 @@ void LoadPlayerSettings(const ProfileFile &file, const QString &PlayerName, bool
         p.SoundPath[n] =
             ProfileFile::CutText(file.ReadString(s, Numbered("Paths", n), {}), SoundPathLength);
     }
+    p.Scale = ReadByte(file, s, "Scale", 0);
     for (int n = 1; n <= HistRows; ++n) {
         // A row without games is empty; its other keys are not even read.
         p.HistGames[n] = file.ReadInteger(s, Numbered("HGame", n), 0);
@@ -89,6 +95,10 @@ void SavePlayerSettings(ProfileFile &file, const QString &PlayerName, const Prof
             file.WriteInteger(s, Numbered("HWon", n), p.HistWon[n]);
             file.WriteInteger(s, Numbered("HLeft", n), p.HistLeft[n]);
         }
+        // Last, after the keys of the file's era; a player who never chose a scale gets
+        // no key at all, one who went back to the automatic scale gets it written as 0.
+        if (p.Scale != 0 || HasKey(file, s, "Scale"))
+            file.WriteInteger(s, QStringLiteral("Scale"), p.Scale);
     });
 }
 
@@ -98,18 +108,24 @@ QPoint LoadPlayerWindowPos(const ProfileFile &file, const QString &PlayerName) {
 }
 
 bool IsUsablePlayerName(const QString &name) {
-    // Section names match without the blanks around them: " Settings " is the list too.
+    // Section names match without the blanks around them: " Settings " is the list too,
+    // and a name of blanks only would name a section nobody finds again.
     const QString bare = QString::fromUtf8(name.toUtf8().trimmed());
-    if (name.isEmpty() || bare.compare(SettingsSection, Qt::CaseInsensitive) == 0) return false;
+    if (bare.isEmpty() || bare.compare(SettingsSection, Qt::CaseInsensitive) == 0) return false;
+    // "Previous0" gives back no more than this: a longer name would lose its profile.
+    if (ProfileFile::CutText(name, ProfileFile::MaxValueLength) != name) return false;
     for (QChar c : name)
         if (c == u'[' || c == u']' || c.category() == QChar::Other_Control) return false;
     return QString::fromUtf8(name.toUtf8()) == name;   // no broken surrogate pair
 }
 
 QString UnusableNameMessage(const QString &name) {
+    constexpr int Shown = 40;   // of a long name, enough to know it again
+    const QString shown = ProfileFile::CutText(name, Shown);
     return QStringLiteral("\"%1\" cannot be a player's name. A name may not contain \"[\", "
-                          "\"]\" or a line break, and may not be \"Settings\".")
-        .arg(name);
+                          "\"]\" or a line break, may not be blank or longer than 1,023 "
+                          "characters, and may not be \"Settings\".")
+        .arg(shown == name ? name : shown + QStringLiteral("..."));
 }
 
 }  // namespace quillmoor

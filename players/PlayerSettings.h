@@ -30,9 +30,10 @@ void SavePlayerSettings(ProfileFile &file, const QString &PlayerName, const Prof
 // The main window's position stored for the player ("Left", "Top"; 10 and 10 when absent).
 QPoint LoadPlayerWindowPos(const ProfileFile &file, const QString &PlayerName);
 
-// Whether a typed name can name a player's section without harming the file: not empty,
-// no "[", "]" or control character (line breaks included), not "Settings" in any letter
-// case nor with blanks around it, and representable in UTF-8.
+// Whether a typed name can name a player's section without harming the file: not empty
+// nor blanks only, at most 1,023 characters (the longest value read back), no "[", "]"
+// or control character (line breaks included), not "Settings" in any letter case nor
+// with blanks around it, and representable in UTF-8.
 bool IsUsablePlayerName(const QString &name);
 
 // The message shown when a typed name is refused.

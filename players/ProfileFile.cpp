@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileFile.h"
 
+#include "FileReplace.h"
 #include "ProfileStore.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <unistd.h>
 
 namespace quillmoor {
@@ -102,7 +102,8 @@ QString ProfileFile::ReadString(const QString &section, const QString &key,
     Store::Lines &lines = s.LinesOf(index);
     const int at = lines.FindKey(key);
     if (at < 0) return def;
-    return CutText(QString::fromUtf8(ValueOf(lines.lines[size_t(at)])), MaxValueLength);
+    const QByteArray &line = lines.lines[size_t(at)];
+    return CutText(DecodeText(ValueOf(line), IsUtf8(line)), MaxValueLength);
 }
 
 std::int32_t ProfileFile::ReadInteger(const QString &section, const QString &key,
@@ -122,7 +123,9 @@ void ProfileFile::WriteString(const QString &section, const QString &key,
         Store &s = Current();
         const int index = s.FindOrAppend(section);
         s.sections[size_t(index)].erased = false;   // erased earlier in this update
-        s.LinesOf(index).SetKey(key, OneLine(value), s.changed);
+        Store::Lines &lines = s.LinesOf(index);
+        lines.MakeUtf8();
+        lines.SetKey(key, OneLine(value), s.changed);
     });
 }
 
@@ -170,10 +173,7 @@ void ProfileFile::Flush() {
         s.Parse(out);
         return;
     }
-    QSaveFile file(fileName_);
-    const bool ok = s.writable && file.open(QIODevice::WriteOnly) &&
-                    file.write(out) == out.size() && file.commit();
-    if (!ok) {
+    if (!s.writable || !ReplaceFile(fileName_, out)) {
         store_.reset();   // the disk still holds the old file; read it again next time
         Refuse();
     }

@@ -4,9 +4,11 @@
 // Lines end in CR LF; section and key names match without regard to letter case or the
 // blanks around them; a missing
 // file, section or key reads as the caller's default; values read back are at most 1023
-// characters. Text is UTF-8. Lines the reader does not understand are kept as they were.
-// Every change replaces the whole file atomically (a temporary file, then a rename), so a
-// crash in the middle of a save leaves the old file or the new one. What was parsed is kept
+// characters. Text is UTF-8; a line that is not is an older file's Windows-1252, and a
+// byte-order mark is skipped. Lines the reader does not understand are kept as they were.
+// Every change replaces the whole file atomically (a temporary file, written and synced
+// to its last byte, then a rename), so a crash or a full disk in the middle of a save
+// leaves the old file or the new one. What was parsed is kept
 // while the file is unchanged on disk.
 #pragma once
 

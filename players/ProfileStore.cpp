@@ -30,18 +30,22 @@ QByteArray WithoutCR(QByteArray line) {
     return line;
 }
 
-QString Folded(const QByteArray &utf8) { return QString::fromUtf8(utf8).toCaseFolded(); }
-
 // Section names match without regard to letter case or the blanks around them, as values
 // are read without their blanks: a player named " Ann " comes back from "Previous0" as
 // "Ann" and must still find the section.
-QString SectionKey(const QByteArray &utf8) { return Folded(utf8.trimmed()); }
-QString SectionKey(const QString &name) { return SectionKey(name.toUtf8()); }
+QString SectionKey(const QByteArray &bytes, bool utf8) {
+    return DecodeText(bytes.trimmed(), utf8).toCaseFolded();
+}
+QString SectionKey(const QString &name) { return SectionKey(name.toUtf8(), true); }
+
+// Where the file begins with a UTF-8 byte-order mark, its lines start after it.
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsBlank(const QByteArray &line) { return line.trimmed().isEmpty(); }
 
-void EnsureLineEnd(QByteArray &out) {
-    if (!out.isEmpty() && !out.endsWith('\n')) out += "\r\n";
+// `out` holds `mark` bytes of byte-order mark before its first line.
+void EnsureLineEnd(QByteArray &out, qsizetype mark) {
+    if (out.size() > mark && !out.endsWith('\n')) out += "\r\n";
 }
 
 }  // namespace
@@ -66,13 +70,14 @@ bool FileStamp::operator==(const FileStamp &o) const {
 
 void ProfileFile::Store::Parse(QByteArray content) {
     bytes = std::move(content);
-    sections.assign(1, Section{});
+    start = bytes.startsWith(ByteOrderMark) ? qsizetype(sizeof ByteOrderMark - 1) : 0;
+    sections.assign(1, Section{start, 0, -1, false});
     parsed.clear();
     found.clear();
     changed = false;
     const char *data = bytes.constData();
     const qsizetype size = bytes.size();
-    qsizetype pos = 0;
+    qsizetype pos = start;
     while (pos < size) {
         const void *nl = std::memchr(data + pos, '\n', size_t(size - pos));
         const qsizetype eol = nl ? static_cast<const char *>(nl) - data : size;
@@ -96,7 +101,7 @@ QString ProfileFile::Store::FoldedNameAt(int section) const {
         const qsizetype nl = bytes.indexOf('\n', s.begin);
         header = bytes.mid(s.begin, (nl < 0 ? bytes.size() : nl) - s.begin);
     }
-    return SectionKey(SectionName(header.constData(), header.size()));
+    return SectionKey(SectionName(header.constData(), header.size()), IsUtf8(header));
 }
 
 int ProfileFile::Store::Find(const QString &name) {
@@ -157,7 +162,8 @@ ProfileFile::Store::Lines &ProfileFile::Store::LinesOf(int section) {
         for (int i = int(lines.lines.size()) - 1; i >= 0; --i) {
             const QByteArray &line = lines.lines[size_t(i)];
             const qsizetype eq = line.indexOf('=');
-            if (eq >= 0) lines.keys.insert(Folded(line.left(eq).trimmed()), i);
+            if (eq >= 0)
+                lines.keys.insert(DecodeText(line.left(eq).trimmed(), IsUtf8(line)).toCaseFolded(), i);
         }
         parsed.push_back(std::move(lines));
         s.lines = int(parsed.size()) - 1;
@@ -194,21 +200,47 @@ QByteArray ValueOf(const QByteArray &line) {
     return line.mid(line.indexOf('=') + 1).trimmed();
 }
 
+bool IsUtf8(const QByteArray &line) { return QByteArrayView(line).isValidUtf8(); }
+
+// Windows-1252 is Latin-1 but for 0x80..0x9F; its five unassigned bytes keep their code.
+QString DecodeText(const QByteArray &bytes, bool utf8) {
+    if (utf8) return QString::fromUtf8(bytes);
+    static constexpr char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        text[i] = QChar(b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+void ProfileFile::Store::Lines::MakeUtf8() {
+    auto convert = [](QByteArray &line) {
+        if (!IsUtf8(line)) line = DecodeText(line, false).toUtf8();
+    };
+    convert(header);
+    for (QByteArray &line : lines) convert(line);
+}
+
 QByteArray ProfileFile::Store::Serialize() const {
-    QByteArray out;
+    QByteArray out = bytes.left(start);
     out.reserve(bytes.size() + 4096);
     for (const Section &s : sections) {
         if (s.erased) continue;
         if (s.lines < 0) {
             if (s.end > s.begin) {
-                EnsureLineEnd(out);
+                EnsureLineEnd(out, start);
                 out.append(bytes.constData() + s.begin, s.end - s.begin);
             }
             continue;
         }
         const Lines &l = parsed[size_t(s.lines)];
-        EnsureLineEnd(out);
-        if (l.fresh && !out.isEmpty() && !out.endsWith("\n\n") && !out.endsWith("\n\r\n"))
+        EnsureLineEnd(out, start);
+        if (l.fresh && out.size() > start && !out.endsWith("\n\n") && !out.endsWith("\n\r\n"))
             out += "\r\n";   // a blank line before a new section
         if (&s != &sections.front()) out += l.header + "\r\n";
         for (const QByteArray &line : l.lines) out += line + "\r\n";

@@ -36,6 +36,9 @@ struct ProfileFile::Store {
         QHash<QString, int> keys;        // folded key name -> line of its first entry
         bool fresh = false;              // created by this program, not read
 
+        // Lines of an older file in Windows-1252 become UTF-8 when the section is written.
+        void MakeUtf8();
+
         int FindKey(const QString &key) const;   // -1 when absent
         // Writes key=value: an existing entry keeps its place, a new one goes after the
         // last line of the section that is not blank. Sets `changed` on a real change.
@@ -48,6 +51,7 @@ struct ProfileFile::Store {
     };
 
     QByteArray bytes;                    // the file as last read or written
+    qsizetype start = 0;                 // after a byte-order mark, where the lines begin
     FileStamp stamp;
     bool writable = true;                // false: the file is there but could not be read
     bool changed = false;
@@ -70,5 +74,10 @@ private:
 
 // The value of a "key=value" line, without the blanks around it.
 QByteArray ValueOf(const QByteArray &line);
+
+// Text is UTF-8; a line that is not valid UTF-8 comes from an older file written in the
+// system's 8-bit character set, Windows-1252, and is read as such.
+bool IsUtf8(const QByteArray &line);
+QString DecodeText(const QByteArray &bytes, bool utf8);
 
 }  // namespace quillmoor

@@ -51,6 +51,7 @@ public:
     void EndProgram() override {
         ++ended;
         log.push_back("end");
+        if (onEnd) onEnd();
     }
     void Changed(Place place, int, bool) override {
         if (place == Place::DrawCounter) ++drawCounterShown;
@@ -60,6 +61,7 @@ public:
     GameRules *rules = nullptr;
     std::function<void()> onProcess;
     std::function<void(int)> onSound;   // after the sound's message processing
+    std::function<void()> onEnd;        // where the window saves the profile
     std::vector<int> sounds;
     std::vector<std::string> log;
     int processed = 0;

@@ -259,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MinimumCase{"ThirtyTakesPasses", "Ann", 30, false, 0},
                       MinimumCase{"TestOrderBelowMinimum", "PlumbKiwi", 20, false, 1},
                       MinimumCase{"ReplayBelowRaisedMinimum", "Ann", 60, true, 1},
+                      MinimumCase{"RarelyReachedEndsAtTheBudget", "Ann", 44, false, MaxDealPasses},
+                      MinimumCase{"NeverReachedEndsAtTheBudget", "Ann", 69, false, MaxDealPasses},
                       MinimumCase{"AboveLargestDrawPile", "Ann", 70, false, 1},
                       MinimumCase{"LargestByte", "Ann", 255, false, 1}),
     CaseName());
@@ -280,7 +282,8 @@ TEST_P(MinimumTest, PassesEndWithACompleteDeal) {
     } else {
         EXPECT_GT(passes, 1);
     }
-    const bool reachable = c.minimum <= MaxDealtDrawPile && !c.replay && std::string(c.player) != "PlumbKiwi";
+    const bool reachable = c.minimum <= MaxDealtDrawPile && !c.replay &&
+                           std::string(c.player) != "PlumbKiwi" && c.passes != MaxDealPasses;
     if (reachable) {
         EXPECT_GE(rules.DrawCount, c.minimum);
     }
@@ -291,6 +294,28 @@ TEST_P(MinimumTest, PassesEndWithACompleteDeal) {
     EXPECT_FALSE(rules.Dealing || rules.ReplayRequested);
     EXPECT_EQ(rules.StartDrawCount, rules.DrawCount);
     EXPECT_EQ(host.ended, 0);
+}
+
+// Any byte an edited file may hold ends New Game within the budget, and the minimums the
+// Options dialog offers are reached.
+TEST(NewGameMinimum, EveryByteEndsWithACompleteDeal) {
+    for (int minimum = 0; minimum <= 255; ++minimum) {
+        for (std::uint64_t seed = 1; seed <= (minimum <= 30 ? 20u : 1u); ++seed) {
+            RecordingHost host;   // fresh rules: a minimum of 5 ends the program
+            TestRules rules(host);
+            host.rules = &rules;
+            rules.PlayerName = "Ann";
+            rules.MinDrawPile = std::uint8_t(minimum);
+            rules.Seed(seed * 1000 + std::uint64_t(minimum));
+            rules.NewGame();
+            ASSERT_LE(host.drawCounterShown - 1, MaxDealPasses) << "minimum " << minimum;
+            ASSERT_FALSE(rules.Dealing);
+            ASSERT_EQ(rules.StartDrawCount, rules.DrawCount);
+            if (minimum <= 30) {
+                ASSERT_GE(rules.DrawCount, minimum) << "seed " << seed;
+            }
+        }
+    }
 }
 
 TEST_F(RulesTest, ReplayDealsTheSameGameAgain) {

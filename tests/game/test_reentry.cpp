@@ -179,6 +179,78 @@ TEST_P(EndedDuringSoundTest, MoveStopsAfterItsSound) {
     EXPECT_EQ(view(), shown);
 }
 
+// The window closed while the game's last move is under way (the final play's sound, the
+// win display's sound or its pauses, the game-over sound): the move completes at once,
+// without its remaining sounds, pauses and dialog, and the program ends only then, with
+// the game counted, so that the profile saved holds it.
+struct LastMoveCase {
+    const char *name;
+    bool win;
+    int sound;   // close during this sound, or
+    int pause;   // during this pause of the win display (1..3)
+};
+
+class EndDuringTheLastMoveTest : public RulesTest,
+                                 public ::testing::WithParamInterface<LastMoveCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Reentry, EndDuringTheLastMoveTest,
+    ::testing::Values(LastMoveCase{"FinalPlaysSound", true, 5, 0},
+                      LastMoveCase{"FirstPause", true, 0, 1},
+                      LastMoveCase{"WinSound", true, 9, 0},
+                      LastMoveCase{"SecondPause", true, 0, 2},
+                      LastMoveCase{"ThirdPause", true, 0, 3},
+                      LastMoveCase{"LoseSound", false, 8, 0}),
+    CaseName());
+
+TEST_P(EndDuringTheLastMoveTest, TheGameIsCountedBeforeTheEnd) {
+    const LastMoveCase &c = GetParam();
+    int row = 0;
+    if (c.win) {
+        OneCardFromWinning();
+        rules.StartDrawCount = 12;
+        row = 4;
+    } else {
+        NewGame();   // the draw pile's last card fits nothing
+        rules.DrawCount = 1;
+        rules.DrawPile[1] = 25;
+        for (int p = 1; p <= TablePiles; ++p)
+            if (Top(p) == 52 || Top(p) == 39) SetPile(p, {7});
+        rules.StartDrawCount = 25;
+        rules.CardsLeft = 37;
+        row = 17;
+    }
+    host.autoDelay = false;
+    bool closed = false;
+    host.onSound = [&](int n) {
+        if (n == c.sound) {
+            closed = true;
+            rules.EndProgram();
+        }
+    };
+    host.onProcess = [&] {
+        if (host.delayOn && host.pauses == c.pause && !closed) {
+            closed = true;
+            rules.EndProgram();
+        } else if (host.delayOn) {
+            rules.delayTimerTimer();
+        }
+        ASSERT_LT(host.processed, 1000) << "a pause does not end";
+    };
+    std::int32_t gamesAtTheEnd = -1;
+    host.onEnd = [&] { gamesAtTheEnd = rules.HistGames[row]; };
+    if (c.win) rules.TableMouseDown(4, MouseButton::Left);
+    else Draw();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_EQ(gamesAtTheEnd, 1) << "the game is in the profile the window saves";
+    EXPECT_EQ(rules.HistWon[row], c.win ? 1 : 0);
+    EXPECT_EQ(host.log.back(), "end") << "no sound, pause or dialog after the close";
+    EXPECT_EQ(host.sounds.back(), c.sound ? c.sound : c.pause == 1 ? 5 : 9);
+    EXPECT_EQ(host.pauses, c.pause ? c.pause : c.sound == 9 ? 1 : 0);
+    EXPECT_TRUE(rules.Ended());
+}
+
 // The window closed during a pause of the win display: the pause stops waiting.
 TEST_F(RulesTest, CloseDuringTheWinDisplaysPauseEndsIt) {
     OneCardFromWinning();

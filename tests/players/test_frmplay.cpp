@@ -262,8 +262,12 @@ TEST_P(UnsafeNames, AreRefusedWithAMessageAndHarmNothing) {
     EXPECT_EQ(f.readAll(), before);
 }
 
+// One character longer than a value read back: its profile would be lost at a restart.
+const std::string TooLong(1024, 'n');
+
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
-                         ::testing::Values("Settings", "settINGS", "x]\r\n[A", "[A]", "a\nb"));
+                         ::testing::Values("Settings", "settINGS", "x]\r\n[A", "[A]", "a\nb",
+                                           "   ", TooLong.c_str()));
 
 // A file that cannot be written must not keep the player in the dialog: the player is
 // told once and plays on, with the list kept in memory.

@@ -90,6 +90,21 @@ TEST_F(SettingsTest, AFirstSaveListsTheKeysInTheirOrder) {
     EXPECT_EQ(Get(), (expected.join("\r\n") + "\r\n").toUtf8());
 }
 
+// A player who never chose a scale has no key (the first save above); a choice is the
+// section's last key, and going back to the automatic scale writes it as 0.
+TEST_F(SettingsTest, TheScaleKeyFollowsEveryOtherOnceChosen) {
+    Profile p = Played();
+    p.Scale = 2;
+    SavePlayerSettings(file, "Ann", p, 1, 2);
+    EXPECT_TRUE(Get().endsWith("HLeft33=5\r\nScale=2\r\n"));
+    p.Scale = 0;
+    SavePlayerSettings(file, "Ann", p, 1, 2);
+    EXPECT_TRUE(Get().endsWith("HLeft33=5\r\nScale=0\r\n"));
+    Profile loaded;
+    LoadPlayerSettings(file, "Ann", true, loaded);
+    EXPECT_EQ(loaded, p);
+}
+
 TEST_F(SettingsTest, ValuesAreReadLenientlyAndBytesKeepTheirLowBits) {
     Put("[Ann]\r\nCard Back=0x0A\r\nLevel=abc\r\nMininum=300\r\nTable Color=$FF\r\n"
         "Show Plays=0\r\nSound=1\r\n");
@@ -195,7 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"sETTINGS", false}, NameCase{" Settings ", false},
                       NameCase{"\xc5\xbf" "ettings", false}, NameCase{"a]b", false},
                       NameCase{"[Settings", false}, NameCase{"two\nlines", false},
-                      NameCase{"cr\r", false}, NameCase{"tab\there", false}));
+                      NameCase{"cr\r", false}, NameCase{"tab\there", false},
+                      NameCase{"   ", false}, NameCase{" ", false}));
+
+// The longest name is the longest value read back, counted in characters.
+TEST(PlayerNames, LongestNameIsTheLongestValueReadBack) {
+    EXPECT_TRUE(IsUsablePlayerName(QString(1023, u'a')));
+    EXPECT_FALSE(IsUsablePlayerName(QString(1024, u'a')));
+    QString cards;
+    for (int i = 0; i < 1023; ++i) cards += QString::fromUtf8("\xf0\x9f\x82\xa1");
+    EXPECT_TRUE(IsUsablePlayerName(cards));
+    EXPECT_FALSE(IsUsablePlayerName(cards + "a"));
+    const QString message = UnusableNameMessage(QString(5000, u'a'));
+    EXPECT_LT(message.size(), 300) << "a long name is not shown whole";
+    EXPECT_TRUE(message.contains("1,023"));
+}
 
 TEST(PlayerNames, BrokenSurrogatePairIsRefused) {
     EXPECT_FALSE(IsUsablePlayerName(QString(QChar(0xD83C)) + "x"));

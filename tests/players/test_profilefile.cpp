@@ -70,7 +70,14 @@ const ReadCase readCases[] = {
     {"keys before any section", "k=v\r\n[S]\r\n", "S", "k", "dflt"},
     {"nul bytes", Bytes("[S]\r\nk=a\0b\r\n\0\0\r\n"), "S", "k", QString("a") + QChar(0) + "b"},
     {"binary junk before", Bytes("\xff\xfe\x00\x01[\x80\r\n\x1a=\x05\r\n[S]\r\nk=v"), "S", "k", "v"},
-    {"broken utf-8", "[S]\r\nk=a\xff" "b\r\n", "S", "k", QString::fromUtf8("a\xef\xbf\xbd" "b")},
+    {"not utf-8 reads as windows-1252", "[S]\r\nk=a\xff" "b\r\n", "S", "k", QString::fromUtf8("a\xc3\xbf" "b")},
+    {"windows-1252 beyond latin-1", "[S]\r\nk=\x80\x96\x9f\x81\r\n", "S", "k",
+     QString::fromUtf8("\xe2\x82\xac\xe2\x80\x93\xc5\xb8\xc2\x81")},
+    {"windows-1252 section and key", "[Jos\xe9]\r\n\xc9t\xe9=v\r\n", "jos\xc3\xa9", "\xc3\x89t\xc3\xa9", "v"},
+    {"two 8-bit names are two sections", "[Jos\xe9]\r\nk=1\r\n[Jos\xe8]\r\nk=2\r\n",
+     "Jos\xc3\xa8", "k", "2"},
+    {"byte-order mark before the first section", "\xef\xbb\xbf[Settings]\r\nPrevious0=Ann\r\n",
+     "Settings", "Previous0", "Ann"},
     {"cut to 1023", "[S]\r\nk=" + Repeat("a", 1100), "S", "k", RepeatText("a", 1023)},
     {"cut never splits a two-byte character", "[S]\r\nk=" + Repeat("\xc3\xa9", 1100), "S", "k",
      RepeatText("\xc3\xa9", 1023)},
@@ -206,6 +213,37 @@ TEST_F(FileTest, EraseAndRewriteInOneUpdateKeepsTheSectionsPlace) {
         f.WriteString("Settings", "Previous0", "b");
     });
     EXPECT_EQ(Get(), "[Settings]\r\nPrevious0=b\r\n[a]\r\nk=1\r\n");
+}
+
+TEST_F(FileTest, AByteOrderMarkStaysAndTheSectionIsWrittenInItsPlace) {
+    Put("\xef\xbb\xbf[Settings]\r\nPrevious0=Ann\r\n");
+    ProfileFile f(path);
+    f.WriteString("Settings", "Previous0", "Bob");
+    EXPECT_EQ(Get(), "\xef\xbb\xbf[Settings]\r\nPrevious0=Bob\r\n");
+    Put("\xef\xbb\xbf");
+    f.WriteString("Settings", "Previous0", "Cy");
+    EXPECT_EQ(Get(), "\xef\xbb\xbf[Settings]\r\nPrevious0=Cy\r\n");
+}
+
+// An older file's 8-bit name finds its own section; what is written is UTF-8 and reads
+// back the same.
+TEST_F(FileTest, AnEightBitNameKeepsItsSectionAndIsWrittenBackAsUtf8) {
+    Put("[Settings]\r\nPrevious0=Jos\xe9\r\n[Jos\xe9]\r\nLevel=1\r\nSound1=Caf\xe9\r\n"
+        "[Jos\xe8]\r\nLevel=2\r\n");
+    ProfileFile f(path);
+    const QString name = f.ReadString("Settings", "Previous0", "");
+    EXPECT_EQ(name, QString::fromUtf8("Jos\xc3\xa9"));
+    EXPECT_EQ(f.ReadInteger(name, "Level", 0), 1);
+    f.Update([&] {
+        f.WriteString("Settings", "Previous0", name);
+        f.WriteInteger(name, "Level", 2);
+    });
+    EXPECT_EQ(Get(), "[Settings]\r\nPrevious0=Jos\xc3\xa9\r\n[Jos\xc3\xa9]\r\nLevel=2\r\n"
+                     "Sound1=Caf\xc3\xa9\r\n[Jos\xe8]\r\nLevel=2\r\n");
+    ProfileFile again(path);
+    EXPECT_EQ(again.ReadString("Settings", "Previous0", ""), name);
+    EXPECT_EQ(again.ReadString(name, "Sound1", ""), QString::fromUtf8("Caf\xc3\xa9"));
+    EXPECT_EQ(again.ReadInteger(QString::fromUtf8("Jos\xc3\xa8"), "Level", 0), 2);
 }
 
 TEST_F(FileTest, ALineBreakInAValueCannotOpenASection) {

@@ -17,6 +17,7 @@ namespace quillmoor::test {
 PlayResult RecordingOutput::PlayWave(const QString &fileName, WaveFallback) {
     Events << QFileInfo(fileName).completeBaseName().mid(1).toInt();
     WindowVisible << (Window && Window->isVisible());
+    if (OnPlay) OnPlay(Events.last());
     return PlayResult::Played;
 }
 
@@ -54,6 +55,7 @@ void WindowFixture::MakeWindow() {
     services.ProgramPath = ProgramPath();
     services.Output = &output;
     services.WaveOutDevices = [] { return 1; };
+    services.Solver = solver;
     w = std::make_unique<Tfrm_Main>(services);
     output.Window = w.get();
 }

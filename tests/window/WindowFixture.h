@@ -25,6 +25,7 @@ public:
     QList<int> Events;                 // event numbers in the order played
     QList<bool> WindowVisible;         // whether the main window was visible at each
     QWidget *Window = nullptr;
+    std::function<void(int)> OnPlay;   // called with each event number as it plays
 };
 
 class WindowFixture : public ::testing::Test {
@@ -55,6 +56,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<QObject> watches = std::make_unique<QObject>();
     RecordingOutput output;
+    std::shared_ptr<SolverEngine> solver;   // empty: the solver library
     std::unique_ptr<Tfrm_Main> w;
 };
 

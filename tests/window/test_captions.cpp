@@ -4,10 +4,13 @@
 #include "../optionsdlg/Fakes.h"
 #include "CaptionFit.h"
 #include "Frmabout.h"
+#include "Frmdeal.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
 #include "Frmmain.h"
+#include "Frmodds.h"
 #include "Frmplay.h"
+#include "Frmsolve.h"
 #include "GameStyle.h"
 #include "ProfileFile.h"
 #include "frmoptn.h"
@@ -73,6 +76,31 @@ private slots:
         Tfrm_lose dlg;
         ExpectWhole(dlg);
         dlg.done(1);
+    }
+    // The solver's windows with their longest texts.
+    void solve() {
+        Tfrm_Solve dlg(nullptr);
+        dlg.ShowDeal(4294967295u);
+        dlg.ShowAnswer(QStringLiteral("Yes: this position can be won, in 188 moves."), true);
+        dlg.ShowNextMove(188, 188, QStringLiteral("play the queen of diamonds from pile 12"));
+        ExpectWhole(dlg);
+        dlg.ShowNextMove(188, 188, QStringLiteral("put it on Kings stack 4"));
+        ExpectWhole(dlg);
+        dlg.ShowAnswer(QStringLiteral("Stopped: no win found in 59 s."), false);
+        ExpectWhole(dlg);
+    }
+    void odds() {
+        Tfrm_Odds dlg(nullptr);
+        dlg.ShowDeal(4294967295u);
+        dlg.ShowWorking(2, true);
+        for (int row = 1; row <= Tfrm_Odds::Rows; ++row)
+            dlg.ShowOdds(row, solver::Odds{888, 0, solver::Band::None});
+        dlg.ShowMovedOn();
+        ExpectWhole(dlg);
+    }
+    void selectDeal() {
+        Tfrm_SelectDeal dlg(nullptr);
+        ExpectWhole(dlg);
     }
     void mainWindow() {
         Tfrm_Main window;

@@ -282,6 +282,65 @@ TEST_F(WindowGame, WinDisplayPausesWithInputShutOutThenAnimates) {
     for (int st = 1; st <= 8; ++st) EXPECT_TRUE(w->Ctl.StackLabel[st]->Caption().isEmpty());
 }
 
+// The window closed while the game's end is on display: the game is in the file after
+// the program has ended.
+struct CloseCase {
+    const char *name;
+    bool win;
+    int closeAtSound;   // 0: at the win display's first pause
+    const char *events;  // the sounds from the last move on: none of the display after the close
+};
+
+class CloseDuringTheEnd : public WindowGame, public ::testing::WithParamInterface<CloseCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Ends, CloseDuringTheEnd,
+                         ::testing::Values(CloseCase{"WinDisplaysFirstPause", true, 0, "5 6 10"},
+                                           CloseCase{"WinSound", true, 9, "5 6 9 10"},
+                                           CloseCase{"LastPlaysSound", true, 5, "5 10"},
+                                           CloseCase{"LoseSound", false, 8, "3 8 10"}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST_P(CloseDuringTheEnd, TheGameIsInTheFile) {
+    const CloseCase &c = GetParam();
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    GameState &s = w->State();
+    if (c.win) {
+        OneCardFromWinning();   // starting draw pile 12: row 4
+    } else {
+        // The last card to draw, a queen of hearts, fits nothing: row 17.
+        for (int p = 1; p <= 13; ++p) s.TableCount[p] = 0;
+        for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
+        s.StackNeed[1] = 52;
+        s.DrawCount = 1;
+        s.DrawPile[1] = 25;
+        s.CardsLeft = 50;
+        s.StartDrawCount = 25;
+    }
+    auto close = [this] { w->close(); };
+    if (c.closeAtSound) {
+        output.OnPlay = [&](int n) {
+            if (n == c.closeAtSound) close();
+        };
+    } else {
+        WhenReady([this] { return w->State().DelayActive; }, close);
+    }
+    const qsizetype before = output.Events.size();
+    if (c.win) Click(w->Ctl.TableCardCtl[13]);
+    else Click(w->Ctl.card_Drawpile, Qt::LeftButton, {35, 20});
+    output.OnPlay = nullptr;
+    EXPECT_TRUE(w->Ended());
+    QStringList events;
+    for (int n : EventsSince(before)) events << QString::number(n);
+    EXPECT_EQ(events.join(' '), c.events);
+    ProfileFile file(SettingsPath());
+    const int row = c.win ? 4 : 17;
+    EXPECT_EQ(file.ReadInteger("Rowan", QStringLiteral("HGame%1").arg(row), 0), 1);
+    EXPECT_EQ(file.ReadInteger("Rowan", QStringLiteral("HWon%1").arg(row), 0), c.win ? 1 : 0);
+    EXPECT_EQ(file.ReadInteger("Rowan", QStringLiteral("HLeft%1").arg(row), -1), c.win ? 0 : 50);
+}
+
 TEST_F(WindowGame, PeekPanelOverTheTableEndsOverAPanel) {
     WriteSettings("PlumbKiwi");
     StartUp("PlumbKiwi");

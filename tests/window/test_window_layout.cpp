@@ -160,9 +160,11 @@ TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
         EXPECT_EQ(i.action->text(), i.caption);
         EXPECT_EQ(i.action->shortcut(), i.key) << i.caption;
     }
-    // The menu bar itself: File, Options, History, Undo, Help, and none of them enabled.
+    // The menu bar itself: File, Options, History, Undo, Help first, then the added
+    // entries with View last; none of them enabled.
     const QList<QAction *> top = w->menuBar()->actions();
-    ASSERT_EQ(top.size(), 5);
+    ASSERT_GE(top.size(), 6);
+    EXPECT_EQ(top.last(), m.mnu_View->menuAction());
     EXPECT_EQ(top[0], m.mnu_File->menuAction());
     EXPECT_EQ(top[1], m.mnu_Options);
     EXPECT_EQ(top[2], m.mnu_History);
@@ -173,6 +175,14 @@ TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
     EXPECT_TRUE(m.mnu_File->actions()[2]->isSeparator());
     EXPECT_TRUE(m.mnu_File->actions()[4]->isSeparator());
     EXPECT_TRUE(m.mnu_Help->actions()[1]->isSeparator());
+    // View: the four scales, one checked (automatic until a player chose), and the note.
+    QStringList view;
+    for (QAction *a : m.mnu_View->actions()) view << a->text();
+    EXPECT_EQ(view, QStringList({"&Automatic Scale", QString::fromUtf8("Scale &1\u00d7"),
+                                 QString::fromUtf8("Scale &2\u00d7"), QString::fromUtf8("Scale &3\u00d7"),
+                                 "", "Takes effect at the next start"}));
+    EXPECT_TRUE(m.mnu_Scale[0]->isChecked());
+    EXPECT_FALSE(m.mnu_ScaleNote->isEnabled());
 }
 
 // Outer sizes, halved toward zero, with no keeping on the screen.

@@ -6,6 +6,7 @@
 #include "DigitalCounter.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
+#include "ProfileFile.h"
 #include "WindowFixture.h"
 #include "frmoptn.h"
 
@@ -97,6 +98,23 @@ TEST_F(WindowOptions, OffersSoundAsTheWaveOutputTestFound) {
         WhileOpen([&](TfrmOptions &dlg) { onOffered = dlg.rad_On->isEnabled(); });
         w->Menu.mnu_Options->trigger();
         EXPECT_EQ(onOffered, devices != 0);
+        w.reset();
+    }
+}
+
+// An edited file's card back outside 1..12 shows the default back (no black boxes); the
+// file keeps its value until the player chooses a back.
+TEST_F(WindowOptions, ACardBackOutOfRangeShowsTheDefaultAndStaysInTheFile) {
+    for (const char *stored : {"0", "13", "200"}) {
+        WriteSettings("Rowan", {QStringLiteral("Card Back=") + stored});
+        StartUp("Rowan");
+        const TMainControls &c = w->Ctl;
+        EXPECT_EQ(c.card_Drawpile->CardBack(), 8) << stored;
+        for (int s = 1; s <= 8; ++s) EXPECT_EQ(c.StackCardCtl[s]->CardBack(), 8);
+        for (int p = 1; p <= 13; ++p) EXPECT_EQ(c.TableCardCtl[p]->CardBack(), 8);
+        for (int k = 1; k <= 16; ++k) EXPECT_EQ(c.PlayCardCtl[k]->CardBack(), 8);
+        w->EndProgram();
+        EXPECT_EQ(ProfileFile(SettingsPath()).ReadString("Rowan", "Card Back", ""), stored);
         w.reset();
     }
 }

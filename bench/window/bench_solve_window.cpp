@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's solver commands on the real solver, offscreen, against their targets:
+// Hint marks its move within 150 ms of the command, Odds shows all four settings within
+// 1 s, and a running search is stopped, its worker joined, within 50 ms (what New Game,
+// Replay, New Player and Exit wait for). Times are on the clock, from the command to
+// what the player sees.
+#include "Frmmain.h"
+#include "FrmmainSolve.h"
+#include "Frmplay.h"
+#include "HintMark.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace quillmoor;
+
+namespace {
+
+constexpr int Deals = 20;
+constexpr int HintsPerDeal = 10;
+
+double Ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// Waits, processing messages, until `done`; the milliseconds it took.
+template <class F>
+double Until(F done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return Ms(t);
+}
+
+void Report(const char *what, std::vector<double> ms, double target) {
+    std::sort(ms.begin(), ms.end());
+    const double worst = ms.back();
+    std::printf("%s: median %.1f ms, worst %.1f ms of %zu, target under %.0f ms: %s\n", what,
+                ms[ms.size() / 2], worst, ms.size(), target,
+                worst < target ? "PASS, within target" : "FAIL, outside target");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    TMainServices services;
+    services.ProgramPath = dir.path() + "/quillmoor";
+    services.WaveOutDevices = [] { return 0; };
+    Tfrm_Main w(services);
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!w.frm_Player || !w.frm_Player->isVisible()) return;
+        answer.stop();
+        w.frm_Player->cmb_PlayerEdit->setText(QStringLiteral("Bench"));
+        w.frm_Player->btn_OK->click();
+    });
+    answer.start();
+    w.FormCreate();
+    TSolveCommands &solve = w.Solve();
+
+    std::vector<double> hints, odds, cancels;
+    for (std::uint32_t deal = 1; deal <= Deals; ++deal) {
+        w.Rules().SelectDealClick(deal);
+        for (int i = 0; i < HintsPerDeal && w.State().DrawCount > 0; ++i) {
+            QElapsedTimer t;
+            t.start();
+            w.SolveMenu.mnu_Hint->trigger();
+            Until([&] { return solve.Mark->Marking(); });
+            hints.push_back(Ms(t));
+            w.Rules().card_DrawpileMouseDown(MouseButton::Left);
+        }
+        if (deal % 2 == 0) {
+            QElapsedTimer t;
+            t.start();
+            w.SolveMenu.mnu_Odds->trigger();
+            Until([&] { return !solve.Searching(); });
+            odds.push_back(Ms(t));
+        }
+        // A search given time to get deep into the deal, then stopped.
+        w.SolveMenu.mnu_CanWin->trigger();
+        QElapsedTimer deep;
+        deep.start();
+        Until([&] { return deep.elapsed() >= 100 + 10 * int(deal) || !solve.Searching(); });
+        if (!solve.Searching()) continue;   // answered already: nothing to stop
+        QElapsedTimer t;
+        t.start();
+        solve.CancelSearches();
+        cancels.push_back(Ms(t));
+    }
+    Report("Hint, command to mark", hints, 150);
+    Report("Odds of four settings, command to table", odds, 1000);
+    if (cancels.empty()) std::printf("Stopping a search: every search answered before it could be stopped\n");
+    else Report("Stopping a running search, worker joined", cancels, 50);
+    w.EndProgram();
+    return 0;
+}

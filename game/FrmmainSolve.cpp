@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FrmmainSolve.h"
+
+#include "Carddeck.h"
+#include "FrmmainControls.h"
+#include "FrmmainPanel.h"
+#include "Frmodds.h"
+#include "Frmsolve.h"
+#include "GameRules.h"
+#include "HintMark.h"
+#include "Label3d.h"
+#include "PlaceNames.h"
+#include "SolverEngine.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QWindow>
+
+namespace quillmoor {
+
+namespace {
+
+constexpr int Gap = 8;             // between the game and a window beside it
+constexpr int OddsBelow = 190;     // the odds window sits this far below the solver's
+
+}  // namespace
+
+TSolveCommands::TSolveCommands(QWidget *main, GameRules &rules, const TMainControls &ctl,
+                               QWidget *client, std::shared_ptr<SolverEngine> engine)
+    : main_(main), rules_(rules), ctl_(ctl), client_(client), engine_(std::move(engine)) {
+    Mark = new THintMark(client);
+}
+
+TSolveCommands::~TSolveCommands() { CancelSearches(); }
+
+bool TSolveCommands::Usable() const {
+    return !rules_.Ended() && !rules_.Busy() && rules_.View().MenusEnabled;
+}
+
+bool TSolveCommands::Searching() const {
+    return hintTask_.Running() || solveTask_.Running() || oddsTask_.Running();
+}
+
+// The names are the player's and the file's, which no search reads: the copy shares
+// nothing with the window's thread.
+TSolveCommands::Asked TSolveCommands::Snapshot() const {
+    Asked a{rules_, seen_.Seen()};
+    a.position.PlayerName.clear();
+    a.position.SettingsFileName.clear();
+    a.seen.shiftVisible = rules_.View().ShiftVisible;
+    return a;
+}
+
+bool TSolveCommands::StillAt(const Asked &asked) const {
+    return SamePosition(asked.position, rules_) &&
+           asked.seen.shiftVisible == rules_.View().ShiftVisible;
+}
+
+void TSolveCommands::CancelSearches() {
+    const bool solving = solveTask_.Running();
+    const bool odds = oddsTask_.Running();
+    hintTask_.Cancel();
+    solveTask_.Cancel();
+    oddsTask_.Cancel();
+    if (solving) StopSolve();
+    if (odds && frm_Odds) frm_Odds->ShowStopped();
+}
+
+void TSolveCommands::Ended() {
+    CancelSearches();
+    Mark->Clear();
+    for (QWidget *w : {static_cast<QWidget *>(frm_Solve), static_cast<QWidget *>(frm_Odds)})
+        if (w) w->hide();
+}
+
+void TSolveCommands::GameChanged() {
+    seen_.Observe(rules_);
+    Mark->Clear();
+    QueueRecheck();
+}
+
+void TSolveCommands::QueueRecheck() {
+    if (recheckQueued_) return;
+    recheckQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            recheckQueued_ = false;
+            Recheck();
+        },
+        Qt::QueuedConnection);
+}
+
+// An answer stays while the game is at its position, or, for a winning line, at any
+// step along it.
+void TSolveCommands::Recheck() {
+    if (frm_Solve && solveAnswered_) {
+        if (verdict_ == solver::Verdict::Won) {
+            const int at = linePositions_.Find(rules_);
+            if (at < 0) frm_Solve->ShowMovedOn();
+            else frm_Solve->ShowOnLine(at, int(line_.size()));
+        } else if (!StillAt(solveAsked_)) {
+            frm_Solve->ShowMovedOn();
+        }
+    }
+    if (frm_Odds && oddsAnswered_ && !StillAt(oddsAsked_)) frm_Odds->ShowMovedOn();
+}
+
+// Beside the game where the screen has room, so that the table and its marks stay in
+// view; over it otherwise. Only the first showing is placed: after that the player's
+// place is kept.
+void TSolveCommands::PlaceBeside(QWidget *dialog, int below) {
+    if (dialog->isVisible()) return;
+    if (dialog->property("placed").toBool()) return;
+    dialog->setProperty("placed", true);
+    const QRect game = main_->frameGeometry();
+    const QRect screen = main_->screen()->availableGeometry();
+    const int top = game.top() + below;
+    if (game.right() + Gap + dialog->width() <= screen.right())
+        dialog->move(game.right() + Gap, top);
+    else if (game.left() - Gap - dialog->width() >= screen.left())
+        dialog->move(game.left() - Gap - dialog->width(), top);
+    else
+        dialog->move(game.left() + (game.width() - dialog->width()) / 2, top);
+}
+
+QRect TSolveCommands::TargetOf(const solver::Action &action) const {
+    auto at = [this](const QWidget *w) {
+        return w && w->isVisibleTo(client_) ? QRect(w->mapTo(client_, QPoint(0, 0)), w->size())
+                                             : QRect();
+    };
+    const int i = action.index;
+    switch (action.verb) {
+    case solver::Verb::Draw: return at(ctl_.card_Drawpile);
+    case solver::Verb::ShiftLeft: return at(ctl_.btn_Shiftleft);
+    case solver::Verb::ShiftRight: return at(ctl_.btn_Shiftright);
+    case solver::Verb::Table: return i >= 1 && i <= TablePiles ? at(ctl_.TableCardCtl[i]) : QRect();
+    case solver::Verb::Play: {
+        if (i < 1 || i > PileSlots) return {};
+        QRect r = at(ctl_.PlayCardCtl[i]);
+        // The next card of the row covers all but a strip of this one.
+        if (!r.isNull() && i < PileSlots && ctl_.PlayCardCtl[i + 1]->isVisibleTo(client_))
+            r.setWidth(ctl_.PlayCardCtl[i + 1]->x() - ctl_.PlayCardCtl[i]->x());
+        return r;
+    }
+    case solver::Verb::Stack:
+        if (i < 1 || i > Stacks) return {};
+        return ctl_.StackCardCtl[i]->isVisibleTo(client_) ? at(ctl_.StackCardCtl[i])
+                                                          : at(ctl_.StackLabel[i]);
+    }
+    return {};
+}
+
+QString TSolveCommands::MoveText(const solver::Action &action, const GameState &s) {
+    const int i = action.index;
+    switch (action.verb) {
+    case solver::Verb::Draw: return tr("draw a card");
+    case solver::Verb::ShiftLeft: return tr("the left Shift button");
+    case solver::Verb::ShiftRight: return tr("the right Shift button");
+    case solver::Verb::Table:
+        if (i < 1 || i > TablePiles || s.TableCount[i] == 0) break;
+        return tr("play the %1 from pile %2").arg(CardName(s.TablePile[i][s.TableCount[i]])).arg(i);
+    case solver::Verb::Play:
+        if (i < 1 || i > s.PlayCount) break;
+        return tr("play the %1 from the row").arg(CardName(s.PlayPile[i]));
+    case solver::Verb::Stack:
+        if (i < 1 || i > Stacks) break;
+        return tr("put it on %1").arg(StackTitle(i));
+    }
+    return QString::fromStdString(solver::ToText(action));
+}
+
+// Hint.
+
+void TSolveCommands::mnu_HintClick() {
+    if (!Usable()) return;
+    Mark->Clear();
+    const Asked asked = Snapshot();
+    const std::uint64_t seed = QRandomGenerator::global()->generate64();
+    hintTask_.Start<solver::Hint>(
+        [engine = engine_, asked, seed](const SolverTask::Cancel_t &cancel) {
+            return engine->FairHint(asked.position, asked.seen, seed, HintSeconds, &cancel);
+        },
+        [this, asked](const solver::Hint &hint) { ShowHint(asked, hint); });
+}
+
+// A hint for a position the game has left is no hint.
+void TSolveCommands::ShowHint(const Asked &asked, const solver::Hint &hint) {
+    if (!StillAt(asked) || rules_.Ended()) return;
+    const QRect target = hint.found ? TargetOf(hint.action) : QRect();
+    if (target.isNull()) Mark->Note(tr("No move left"));
+    else Mark->Mark(target, MoveText(hint.action, asked.position));
+}
+
+// Can this deal be won?
+
+void TSolveCommands::mnu_CanWinClick() {
+    if (!Usable()) return;
+    if (!frm_Solve) {
+        frm_Solve = new Tfrm_Solve(main_);
+        connect(frm_Solve, &Tfrm_Solve::StopClicked, this, [this] {
+            if (!solveTask_.Running()) return;
+            solveTask_.Cancel();
+            StopSolve();
+        });
+        connect(frm_Solve, &Tfrm_Solve::NextClicked, this, &TSolveCommands::NextMove);
+        connect(frm_Solve, &Tfrm_Solve::AgainClicked, this, &TSolveCommands::SolveAgain);
+    }
+    PlaceBeside(frm_Solve, 0);
+    frm_Solve->show();
+    frm_Solve->raise();
+    StartSolve(SolveSeconds);
+}
+
+void TSolveCommands::StartSolve(double seconds) {
+    solveAsked_ = Snapshot();
+    solveAnswered_ = false;
+    verdict_ = solver::Verdict::Unknown;
+    line_.clear();
+    linePositions_ = {};
+    frm_Solve->ShowDeal(rules_.DealNumber());
+    frm_Solve->ShowSearching();
+    solver::Budget budget;
+    budget.seconds = seconds;
+    solveTask_.Start<solver::Result>(
+        [engine = engine_, asked = solveAsked_, budget](const SolverTask::Cancel_t &cancel) {
+            return engine->Solve(asked.position, asked.seen, budget, &cancel);
+        },
+        [this, seconds](const solver::Result &result) { SolveDone(result, seconds); });
+}
+
+// A search stopped by the player or by a new game has proved nothing.
+void TSolveCommands::StopSolve() {
+    if (!frm_Solve) return;
+    solveAnswered_ = true;
+    verdict_ = solver::Verdict::Unknown;
+    frm_Solve->ShowAnswer(tr("Stopped: no win found in %1 s.").arg(frm_Solve->Elapsed()), false);
+    QueueRecheck();
+}
+
+void TSolveCommands::SolveDone(const solver::Result &result, double seconds) {
+    solveAnswered_ = true;
+    verdict_ = result.verdict;
+    switch (result.verdict) {
+    case solver::Verdict::Won:
+        line_ = result.line;
+        linePositions_ = LinePositions(solveAsked_.position,
+                                       solveAsked_.seen.shiftVisible.value_or(false), line_);
+        if (line_.empty()) {
+            frm_Solve->ShowAnswer(tr("Yes: the game is won."), false);
+        } else {
+            frm_Solve->ShowAnswer(line_.size() == 1
+                                      ? tr("Yes: this position can be won, in 1 move.")
+                                      : tr("Yes: this position can be won, in %1 moves.").arg(line_.size()),
+                                  true);
+        }
+        break;
+    case solver::Verdict::Lost:
+        frm_Solve->ShowAnswer(tr("No: this position cannot be won."), false);
+        break;
+    case solver::Verdict::Unknown:
+        frm_Solve->ShowAnswer(tr("No win found in %1 s.").arg(seconds), false);
+        break;
+    case solver::Verdict::Invalid:
+        frm_Solve->ShowAnswer(tr("This position cannot be searched: %1")
+                                  .arg(QString::fromStdString(result.error)),
+                              false);
+        break;
+    }
+    // A search that ran out of time may be given longer for the same position.
+    const bool longer = verdict_ == solver::Verdict::Unknown && StillAt(solveAsked_);
+    frm_Solve->btn_Again->setText(longer ? tr("Search &Longer") : tr("Search &Again"));
+    Recheck();
+}
+
+void TSolveCommands::SolveAgain() {
+    if (!Usable() || solveTask_.Running()) return;
+    const bool longer =
+        solveAnswered_ && verdict_ == solver::Verdict::Unknown && StillAt(solveAsked_);
+    StartSolve(longer ? LongerSeconds : SolveSeconds);
+}
+
+// The line's action from where the game stands on it, marked on the table.
+void TSolveCommands::NextMove() {
+    if (!Usable() || verdict_ != solver::Verdict::Won) return;
+    const int at = linePositions_.Find(rules_);
+    if (at < 0) return frm_Solve->ShowMovedOn();
+    const int steps = int(line_.size());
+    if (at >= steps) return frm_Solve->ShowOnLine(at, steps);
+    const solver::Action &action = line_[size_t(at)];
+    const QString text = MoveText(action, rules_);
+    frm_Solve->ShowNextMove(at + 1, steps, text);
+    const QRect target = TargetOf(action);
+    if (!target.isNull()) Mark->Mark(target, text);
+}
+
+// Odds.
+
+void TSolveCommands::mnu_OddsClick() {
+    if (!Usable()) return;
+    if (!frm_Odds) {
+        frm_Odds = new Tfrm_Odds(main_);
+        connect(frm_Odds, &Tfrm_Odds::AgainClicked, this, [this] {
+            if (Usable() && !oddsTask_.Running()) StartOdds();
+        });
+    }
+    PlaceBeside(frm_Odds, OddsBelow);
+    frm_Odds->show();
+    frm_Odds->raise();
+    StartOdds();
+}
+
+void TSolveCommands::StartOdds() {
+    oddsAsked_ = Snapshot();
+    oddsAnswered_ = false;
+    frm_Odds->ShowDeal(rules_.DealNumber());
+    frm_Odds->ShowWorking(oddsAsked_.position.Level, oddsAsked_.position.DrawTop);
+    using Table = std::array<solver::Odds, Tfrm_Odds::Rows + 1>;
+    const std::uint64_t seed = QRandomGenerator::global()->generate64();
+    oddsTask_.Start<Table>(
+        [engine = engine_, asked = oddsAsked_, seed](const SolverTask::Cancel_t &cancel) {
+            Table odds{};
+            for (int row = 1; row <= Tfrm_Odds::Rows && !cancel; ++row)
+                odds[size_t(row)] = engine->EstimateOdds(
+                    asked.position, Tfrm_Odds::RowLevel(row), Tfrm_Odds::RowDrawTop(row),
+                    asked.seen, seed, OddsSeconds, &cancel);
+            return odds;
+        },
+        [this](const Table &odds) {
+            for (int row = 1; row <= Tfrm_Odds::Rows; ++row) frm_Odds->ShowOdds(row, odds[size_t(row)]);
+            frm_Odds->ShowDone();
+            oddsAnswered_ = true;
+            Recheck();
+        });
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SolveMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quillmoor {
+
+void TSolveMenu::Build(QMenuBar *bar) {
+    mnu_Hint = bar->addAction(QMenuBar::tr("Hi&nt"));
+    mnu_Solve = bar->addMenu(QMenuBar::tr("&Solve"));
+    mnu_CanWin = mnu_Solve->addAction(QMenuBar::tr("&Can This Deal Be Won?"));
+    mnu_Odds = mnu_Solve->addAction(QMenuBar::tr("&Odds"));
+    mnu_Solve->addSeparator();
+    mnu_SelectDeal = mnu_Solve->addAction(QMenuBar::tr("Select &Deal..."));
+    mnu_Hint->setObjectName(QStringLiteral("mnu_Hint"));
+    mnu_Solve->setObjectName(QStringLiteral("mnu_Solve"));
+    mnu_Solve->setAccessibleName(QMenuBar::tr("Solve"));
+    Enable(false);
+}
+
+void TSolveMenu::Enable(bool on) {
+    mnu_Hint->setEnabled(on);
+    mnu_Solve->menuAction()->setEnabled(on);
+}
+
+}  // namespace quillmoor
