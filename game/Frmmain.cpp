@@ -250,6 +250,7 @@ void Tfrm_Main::mnu_NewplayerClick() {
     if (!ReportErrors([this] { SaveProfile(); })) return;
     CentreOverMain(frm_Player);
     ChoosePlayer();
+    if (rules_->Ended()) return;   // told to end while the dialog was up
     rules_->NewGame();
 }
 

@@ -65,6 +65,14 @@ public:
     void EnableInput(bool on);
     void CentreOverMain(QWidget *dialog);
     void EndProgram();
+    // A signal asking the program to end: the end the close box gives, from wherever the
+    // program is. Dialogs waiting for the player close as their own close would (the
+    // start-up player dialog as Exit, so that nothing is saved for a player not chosen).
+    void EndAsClosed();
+    // The program is being ended under us (the display's connection lost: the toolkit
+    // then calls exit()): the profile is saved as it stands, once a player was chosen,
+    // unless the end has saved it already. Nothing is shown.
+    void SaveAtAbruptEnd();
 
     // Menu commands.
     void mnu_NewgameClick();
@@ -145,6 +153,8 @@ private:
     std::unique_ptr<TSolveCommands> solve_;
     TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;
+    bool endAsked_ = false;    // EndAsClosed has run
+    bool startedUp_ = false;   // a player was chosen at start-up
     bool hourglass_ = false;
 };
 

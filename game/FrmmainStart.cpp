@@ -77,6 +77,7 @@ void Tfrm_Main::StartUp() {
     frm_Player->PrepareStartUp();
     ChoosePlayer();
     if (ExitedAtStartUp()) return;
+    startedUp_ = true;
     frm_Player->PrepareNewPlayer();
     Ctl.MoveStackLabels();
     sound_->PlaySoundEvent(sndStartGame);
@@ -90,7 +91,8 @@ void Tfrm_Main::StartUp() {
 
 // The profile is loaded and applied even after Exit; the caller then ends the program.
 void Tfrm_Main::ChoosePlayer() {
-    ShowModal(frm_Player);
+    if (endAsked_) frm_Player->LeaveAsClosed();   // asked before the dialog came up
+    else ShowModal(frm_Player);
     GameState &s = State();
     LoadPlayerSettings(*settingsFile_, s.PlayerName, s.WavCapable, s);
     const QString title = QStringLiteral("Quillmoor - ") + s.PlayerName;

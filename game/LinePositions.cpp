@@ -34,7 +34,7 @@ LinePositions::LinePositions(const GameState &start, bool shiftVisible,
     positions_.reserve(line.size() + 1);
     positions_.push_back(replay);
     for (const solver::Action &a : line) {
-        solver::PlayAction(replay, a);
+        solver::Perform(replay, a);
         positions_.push_back(replay);
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application, the main window and its start-up, the message loop.
+#include "EndSignals.h"
 #include "ErrorReport.h"
 #include "Frmmain.h"
 #include "GameStyle.h"
@@ -8,6 +9,19 @@
 #include "WindowScale.h"
 
 #include <QFile>
+#include <cstdlib>
+
+namespace {
+
+// The window while the program runs: what an exit() from inside the toolkit (the
+// display's connection lost) leaves behind to be saved.
+quillmoor::Tfrm_Main *running = nullptr;
+
+void SaveIfCutShort() {
+    if (running) running->SaveAtAbruptEnd();
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
     // The scale is the toolkit's before the application exists: the last player's choice.
@@ -28,10 +42,15 @@ int main(int argc, char **argv) {
         quillmoor::TMainServices services;
         services.WaveOutDevices = [&warm] { return warm.WaveOutDevices(); };
         quillmoor::Tfrm_Main frm_Main(std::move(services));
+        // Registered after the toolkit's own exit handlers, so run before them.
+        running = &frm_Main;
+        std::atexit(SaveIfCutShort);
+        quillmoor::TEndSignals endSignals([&frm_Main] { frm_Main.EndAsClosed(); });
         frm_Main.FormCreate();
         // The start-up may already have ended the program (Exit in the player dialog, a
         // close during the first deal): then there is no message loop to run.
         if (!frm_Main.Ended()) rc = app.exec();
+        running = nullptr;
     }   // the dialogs and the settings file are released here, after the loop
     return rc;
 }

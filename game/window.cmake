@@ -4,7 +4,7 @@ add_library(quillmoor_window STATIC
   FrmmainPanel.h FrmmainPanel.cpp
   FrmmainMenu.h FrmmainMenu.cpp
   FrmmainControls.h FrmmainControls.cpp
-  Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainOptions.cpp FrmmainStart.cpp
+  Frmmain.h Frmmain.cpp FrmmainHost.cpp FrmmainOptions.cpp FrmmainStart.cpp FrmmainEnd.cpp
   FrmmainAccess.cpp PlaceNames.h PlaceNames.cpp
   FrmmainFocus.h FrmmainFocus.cpp FrmmainKeys.h FrmmainKeys.cpp
   FrmDialogParts.h FrmDialogParts.cpp
@@ -13,6 +13,7 @@ add_library(quillmoor_window STATIC
   GameStyle.h GameStyle.cpp
   WindowScale.h WindowScale.cpp
   StartUpWarm.h StartUpWarm.cpp
+  EndSignals.h EndSignals.cpp
   SolveMenu.h SolveMenu.cpp
   SolverEngine.h SolverEngine.cpp
   SolverTask.h SolverTask.cpp

@@ -244,6 +244,11 @@ void Tfrm_Player::btn_DeleteClick() {
 
 void Tfrm_Player::btn_ExitClick() { done(mrCancel); }
 
+void Tfrm_Player::LeaveAsClosed() {
+    if (!btn_Exit->isHidden()) btn_ExitClick();
+    else if (isVisible()) btn_KeepClick();
+}
+
 void Tfrm_Player::btn_KeepClick() {
     PlayerName_ = shownPlayer_;
     done(mrOK);

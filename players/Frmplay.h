@@ -45,6 +45,9 @@ public:
     QPushButton *btn_Keep = nullptr;
 
     void AcceptPlayer();
+    // The program is told to end (a signal) while the dialog is up or about to be: at
+    // start-up as Exit, at New Player keeping the current player.
+    void LeaveAsClosed();
 
     void setVisible(bool visible) override;
     void reject() override;   // no cancel key: Escape does nothing

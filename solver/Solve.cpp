@@ -114,24 +114,24 @@ bool ShiftOffered(const GameState &position, const Seen &seen) {
     return !(position.Level == 2 && (position.UndoKind == 2 || position.UndoKind == 3));
 }
 
+void Perform(GameRules &rules, const Action &a) {
+    switch (a.verb) {
+    case Verb::Draw: rules.card_DrawpileMouseDown(MouseButton::Left); break;
+    case Verb::ShiftLeft: rules.btn_ShiftleftClick(); break;
+    case Verb::ShiftRight: rules.btn_ShiftrightClick(); break;
+    case Verb::Table: rules.TableMouseDown(a.index, MouseButton::Left); break;
+    case Verb::Play: rules.CardPlaypileMouseDown(a.index, MouseButton::Left); break;
+    case Verb::Stack: rules.LabelStackClick(a.index); break;
+    }
+}
+
 bool LineWins(const GameState &position, const Seen &seen, const std::vector<Action> &line) {
     QuietHost host;   // the win display's pauses end at once
     GameRules rules(host);
     host.Attach(rules);
     rules.SetPosition(position, ShiftOffered(position, seen));
-    for (const Action &a : line) PlayAction(rules, a);
+    for (const Action &a : line) Perform(rules, a);
     return rules.CardsLeft == 0;
-}
-
-void PlayAction(GameRules &rules, const Action &a) {
-    switch (a.verb) {
-    case Verb::Draw: return rules.card_DrawpileMouseDown(MouseButton::Left);
-    case Verb::ShiftLeft: return rules.btn_ShiftleftClick();
-    case Verb::ShiftRight: return rules.btn_ShiftrightClick();
-    case Verb::Table: return rules.TableMouseDown(a.index, MouseButton::Left);
-    case Verb::Play: return rules.CardPlaypileMouseDown(a.index, MouseButton::Left);
-    case Verb::Stack: return rules.LabelStackClick(a.index);
-    }
 }
 
 Result Solve(const GameState &position, const Budget &budget, const std::atomic<bool> *cancel) {

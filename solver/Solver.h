@@ -91,12 +91,13 @@ Result Solve(const GameState &position, const Budget &budget,
 Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
              const std::atomic<bool> *cancel = nullptr);
 
+// Makes the action through the game's own handler, as a click on its control would.
+void Perform(GameRules &rules, const Action &action);
+
 // Plays the line from the position through the game's own handlers (GameRules), as a
 // player's clicks; true when it ends in a win. Every "won" line passes it before Solve
 // gives it out.
 bool LineWins(const GameState &position, const Seen &seen, const std::vector<Action> &line);
-// One action, as the click on its control: the handler of that control in `rules`.
-void PlayAction(GameRules &rules, const Action &action);
 
 // A fair hint: uses the table piles, the play-pile row, the stacks and the cards (not the
 // order) of the draw pile, plus the next card when `seen` says so; the draw pile's real

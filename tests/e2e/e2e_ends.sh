@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program ended from outside once a player is chosen: by SIGTERM, SIGHUP and
+# SIGINT (it must end as its close box ends it, with the profile saved, exit status 0)
+# and by its X server going away (the toolkit then ends the program itself; the profile
+# must be saved all the same). Each round has an Xvfb of its own.
+# Usage: e2e_ends.sh PROGRAM
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+    [[ -s $work/display ]] || fail "Xvfb did not start"
+    export DISPLAY=:$(head -1 "$work/display")
+}
+export QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+
+cp "$program" "$work/quillmoor"
+ini=$work/quillmoor.INI
+
+wait_window() {   # NAME
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window \"$1\""
+}
+wait_exit() {   # PID: returns the program's exit status
+    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
+    fail "the program did not end"
+}
+
+# Starts the game for Rowan, whose section the file does not hold yet: only a save of
+# the profile writes it.
+start_game() {
+    printf '[Settings]\r\nPrevious0=Rowan\r\nPrevious1=Rowan\r\n' >"$ini"
+    "$work/quillmoor" 2>"$work/game.log" &
+    pid=$!
+    wait_window "Enter Player Name" >/dev/null
+    sleep 0.3   # the dialog takes the keyboard
+    xdotool key Return
+    wait_window "Quillmoor - Rowan" >/dev/null
+    sleep 0.3   # the first deal
+}
+saved() {
+    grep -q $'^\[Rowan\]\r$' "$ini" && grep -q $'^Mininum=0\r$' "$ini"
+}
+
+for sig in TERM HUP INT; do
+    start_x
+    start_game
+    kill -s "$sig" "$pid"
+    status=0
+    wait_exit "$pid" || status=$?
+    [[ $status -eq 0 ]] || { cat "$work/game.log" >&2; fail "SIG$sig: exit status $status"; }
+    saved || { cat "$ini" >&2; fail "SIG$sig: the profile was not saved"; }
+    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+    echo "ok - SIG$sig ends the program with the profile saved"
+done
+
+# The X server goes away under the game: the toolkit reports the broken connection and
+# calls exit() itself; what the exit leaves is saved on the way out.
+start_x
+start_game
+kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+status=0
+wait_exit "$pid" || status=$?
+saved || { cat "$work/game.log" "$ini" >&2; fail "X connection lost: the profile was not saved"; }
+echo "ok - the X connection lost: exit status $status, profile saved ($(grep -m1 -o 'X11 connection broke[^.]*' "$work/game.log" || echo 'no message'))"
