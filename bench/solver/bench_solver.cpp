@@ -95,7 +95,7 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
         game.slow += took > 0.15;
         game.slowest = std::max(game.slowest, took);
         if (!h.found) break;
-        PlayAction(r, h.action);
+        Perform(r, h.action);
     }
     game.won = r.CardsLeft == 0;
     return game;
