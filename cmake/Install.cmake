@@ -1,23 +1,19 @@
-# Installation for one player. The game keeps its help file and its settings file
-# ("quillmoor.INI", written beside the program) in the program's own folder, so that
-# folder must be the player's: by default ~/.local/lib/quillmoor, with a link to the
-# program in ~/.local/bin and the desktop entry, icons and metainfo under ~/.local/share.
-if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND DEFINED ENV{HOME})
-  set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local" CACHE PATH
-      "Where to install; the game's folder must be writable by the player" FORCE)
-endif()
-
-set(QUILLMOOR_GAME_DIR lib/quillmoor)
+# Installation. The game finds its help file (KESTRIN.HLP) beside itself, so the program
+# and its help share one folder: by default ~/.local/lib/quillmoor, with a link to the
+# program in ~/.local/bin and the desktop entry, icons, metainfo and manual page under
+# ~/.local/share. A packager chooses the folders (Debian: lib/games/quillmoor and games).
+# The settings file lies beside the program where players can write there; otherwise
+# each player has one of their own (players/SettingsPlace.h).
 set(QUILLMOOR_DESKTOP ${CMAKE_SOURCE_DIR}/resources/desktop)
+set(quillmoor_stage ${CMAKE_BINARY_DIR}/install)
 
 if(TARGET quillmoor)
   install(TARGETS quillmoor RUNTIME DESTINATION ${QUILLMOOR_GAME_DIR})
-  install(CODE [[
-    set(bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
-    file(MAKE_DIRECTORY "${bin}")
-    message(STATUS "Installing: ${bin}/quillmoor -> ../lib/quillmoor/quillmoor")
-    file(CREATE_LINK ../lib/quillmoor/quillmoor "${bin}/quillmoor" SYMBOLIC)
-  ]])
+  # The link is made here and installed as a file, so that it is in the install manifest.
+  file(RELATIVE_PATH link_target /prefix/${QUILLMOOR_BIN_DIR} /prefix/${QUILLMOOR_GAME_DIR}/quillmoor)
+  file(MAKE_DIRECTORY ${quillmoor_stage})
+  file(CREATE_LINK ${link_target} ${quillmoor_stage}/quillmoor SYMBOLIC)
+  install(FILES ${quillmoor_stage}/quillmoor DESTINATION ${QUILLMOOR_BIN_DIR})
 endif()
 
 if(DEFINED QUILLMOOR_HELP_FILE)
@@ -26,11 +22,13 @@ if(DEFINED QUILLMOOR_HELP_FILE)
 endif()
 
 # The desktop entry starts the program by its full installed path, which is known only
-# at install time (cmake --install --prefix may change it).
+# at install time (cmake --install --prefix may change it). file(INSTALL) adds DESTDIR
+# itself; the path in Exec is the one the installed program will have.
 install(CODE "set(QUILLMOOR_DESKTOP_SOURCE \"${QUILLMOOR_DESKTOP}/quillmoor.desktop\")
-              set(QUILLMOOR_DESKTOP_STAGE \"${CMAKE_BINARY_DIR}/install/quillmoor.desktop\")")
+              set(QUILLMOOR_DESKTOP_STAGE \"${quillmoor_stage}/desktop/quillmoor.desktop\")
+              set(QUILLMOOR_BIN_DIR \"${QUILLMOOR_BIN_DIR}\")")
 install(CODE [[
-  set(exec "${CMAKE_INSTALL_PREFIX}/bin/quillmoor")
+  set(exec "${CMAKE_INSTALL_PREFIX}/${QUILLMOOR_BIN_DIR}/quillmoor")
   if(exec MATCHES "[ \"'\\\\$`]")
     string(REGEX REPLACE "([\"\\\\$`])" "\\\\\\1" exec "${exec}")
     set(exec "\"${exec}\"")
@@ -38,10 +36,11 @@ install(CODE [[
   file(READ "${QUILLMOOR_DESKTOP_SOURCE}" entry)
   string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=${exec}" entry "${entry}")
   file(WRITE "${QUILLMOOR_DESKTOP_STAGE}" "${entry}")
-  file(INSTALL DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications"
+  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications"
        TYPE FILE FILES "${QUILLMOOR_DESKTOP_STAGE}")
 ]])
-install(FILES ${QUILLMOOR_DESKTOP}/org.quillmoor.Quillmoor.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${QUILLMOOR_DESKTOP}/org.quillmoor.quillmoor.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/quillmoor.6 DESTINATION ${QUILLMOOR_MAN_DIR}/man6)
 
 # The application icon at each size the pictures come in.
 file(GLOB quillmoor_icons RELATIVE ${CMAKE_SOURCE_DIR}/resources/icons CONFIGURE_DEPENDS

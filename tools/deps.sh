@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running need and that are
 # missing from this machine. Non-interactive; uses sudo when not run as root.
+# Usage: deps.sh [deb]: with "deb", also what `make deb` needs to build and check a package.
 set -euo pipefail
 
 packages=(
@@ -12,19 +13,43 @@ packages=(
   xvfb xauth xdotool x11-utils libx11-dev libxcb1-dev
   openbox xfwm4 dbus
   imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-util
 )
+[[ ${1:-} == deb ]] && packages+=(debhelper dpkg-dev lintian)
+
+# Installed, or installed with its triggers still to run (another apt's work in flight).
+installed() {
+  local status
+  status=$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)
+  [[ $status == "install ok installed" || $status == "install ok triggers-pending" ]]
+}
 
 missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
+for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Another apt or dpkg may hold the package system's lock: wait for it, saying so, rather
+# than fail. apt-get waits for the dpkg lock itself; the lists lock it does not.
+apt_get() {
+  local out rc waited=0
+  while :; do
+    rc=0
+    out=$("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=1800 "$@" 2>&1) || rc=$?
+    if [[ $rc -ne 0 && $out == *"Could not get lock"* && $waited -lt 360 ]]; then
+      [[ $waited -eq 0 ]] && echo "Waiting for another apt or dpkg to finish (the package lock is held)..."
+      waited=$((waited + 1))
+      sleep 5
+      continue
+    fi
+    [[ -z $out ]] || printf '%s\n' "$out"
+    return "$rc"
+  done
+}
+
+echo "Installing missing packages: ${missing[*]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
