@@ -35,8 +35,8 @@ class TSolveCommands : public QObject {
 public:
     // Time a search may take: the hint's must answer at once; the odds' four settings
     // together in under a second.
-    static constexpr double HintSeconds = 0.1;
-    static constexpr double OddsSeconds = 0.2;
+    static constexpr double HintSeconds = 0.05;
+    static constexpr double OddsSeconds = 0.18;
     static constexpr double SolveSeconds = 10;
     static constexpr double LongerSeconds = 60;
 
