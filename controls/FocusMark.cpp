@@ -10,6 +10,8 @@ TFocusMark::TFocusMark(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // A reader hears the focus on the place itself; the mark is only its picture.
+    setAccessibleName(QStringLiteral("Keyboard focus mark"));
     hide();
 }
 

@@ -19,42 +19,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A display of our own: Xvfb writes its number to fd 3 once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP
-# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that is not
-# NUL-terminated, which strict string checks report as an overflow at every xcb start.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+source "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
 
 # A copy of the program, so that its settings file lands in the work folder.
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
 
-wait_window() {   # NAME: prints the id of the visible window of exactly that name
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    fail "no window \"$1\""
-}
-wait_gone() {   # NAME
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "window \"$1\" still there"
-}
-wait_exit() {   # PID
-    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
-    fail "the program did not end"
-}
 pixel() {   # X Y: the screen's colour there, as "r,g,b"
     import -window root "$work/shot.png"
     convert "$work/shot.png" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:

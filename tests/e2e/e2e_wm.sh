@@ -20,14 +20,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL ($wm): $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+source "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
+pids+=("$xvfb_pid")
 # The window managers' own settings start from their defaults, whatever this machine has.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 case $wm in
@@ -55,26 +50,6 @@ sleep 0.3
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
 
-wait_window() {   # NAME: the id of the visible window of exactly that name
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    fail "no window \"$1\""
-}
-wait_gone() {   # NAME
-    for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.05
-    done
-    fail "window \"$1\" still there"
-}
-wait_exit() {   # PID
-    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
-    fail "the program did not end"
-}
 prop() {   # ID PROPERTY: its value as xprop prints it after "= "
     xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
 }
@@ -195,3 +170,16 @@ finish
 [[ $(ini_value Top) == 0 && $(ini_value Left) == $((1024 - fw)) ]] ||
     fail "saved after the move back: Top $(ini_value Top), Left $(ini_value Left)"
 echo "ok - $wm: the player's place is kept; a corner off the screen comes back wholly onto it"
+
+# --- At the player's scale of 2 the window manager counts twice as many pixels: the place
+# stays all the same. (Not under xfwm4: on this 1024x768 screen the doubled window is
+# larger than the screen, and xfwm4 pulls such a window back to the screen's corner.)
+[[ $wm == xfwm4 ]] && exit 0
+sed -i 's/^Top=[-0-9]*\r$/Top=10\r/; s/^Left=[-0-9]*\r$/Left=10\r/' "$ini"
+for n in 1 2 3; do
+    QT_SCALE_FACTOR=2 start
+    finish
+    [[ $(ini_value Top) == 10 && $(ini_value Left) == 10 ]] ||
+        fail "scale 2, start $n: Top $(ini_value Top), Left $(ini_value Left)"
+done
+echo "ok - $wm: at a scale of 2 three starts leave Top and Left at 10, 10"

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# One whole "PlumbKiwi" game by keyboard alone in the real window, under its own Xvfb.
+# The same game is played first by mouse, clicking where a player clicks, and the screen
+# is taken after every action; then by keys only (arrows and Tab to the place, Space or
+# Return on it), and after every action the screen must be the mouse game's screen plus
+# the focus mark and nothing else. Before the first key the screen is the mouse game's
+# exactly. The game ends won, and the history says so.
+# Usage: e2e_keyboard.sh PROGRAM KEYPLAN SHOT_COMPARE WM_DELETE
+set -euo pipefail
+program=$1
+keyplan=$2
+compare=$3
+wm_delete=$4
+
+work=$(mktemp -d)
+xvfb_pid=
+game=
+cleanup() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n ${E2E_KEEP:-} ]] && echo "kept $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+cp "$program" "$work/quillmoor"
+"$keyplan" >"$work/plan" || fail "no plan"
+actions=$(wc -l <"$work/plan")
+
+wait_window() {   # NAME
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window \"$1\""
+}
+start() {   # a fresh player "PlumbKiwi"; sets main, cx, cy and the window's rectangle
+    rm -f "$work/quillmoor.INI"
+    "$work/quillmoor" 2>>"$work/game.log" &
+    game=$!
+    local dialog
+    dialog=$(wait_window "Enter Player Name")
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 20 "PlumbKiwi"
+    xdotool key Return
+    main=$(wait_window "Quillmoor - PlumbKiwi")
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    cx=$X; cy=$((Y + HEIGHT - 435)); area=${WIDTH}x${HEIGHT}+$X+$Y
+    xdotool mousemove 1000 740   # off the window: no button shows the pointer over it
+    sleep 0.8   # the deal
+}
+finish() {   # closes the window as a window manager does; the game must end cleanly
+    "$wm_delete" "$main"
+    for _ in $(seq 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+    wait "$game" || fail "the program ended with status $?"
+    game=
+}
+shot() {   # FILE: the window once it has stopped changing
+    local last=$work/last.png
+    import -window root -crop "$area" +repage "$1"
+    for _ in $(seq 20); do
+        sleep 0.1
+        import -window root -crop "$area" +repage "$last"
+        cmp -s "$1" "$last" && return 0
+        mv "$last" "$1"
+    done
+    fail "the window does not settle"
+}
+agrees() {   # MOUSE KEYS MODE: retried while a slow repaint catches up
+    for _ in $(seq 10); do
+        "$compare" "$1" "$2" "$3" >"$work/why" && return 0
+        sleep 0.2
+        import -window root -crop "$area" +repage "$2"
+    done
+    return 1
+}
+
+# --- By mouse.
+start
+shot "$work/mouse-0.png"
+n=0
+while read -r what x y _; do
+    n=$((n + 1))
+    xdotool mousemove $((cx + x)) $((cy + y)) click 1 mousemove 1000 740
+    [[ $n -lt $actions ]] && shot "$work/mouse-$n.png"   # the last starts the win display
+done <"$work/plan"
+sleep 4   # the win display runs its pauses before the game is counted
+finish
+grep -q "^HWon1=1" "$work/quillmoor.INI" || fail "the game by mouse was not won"
+echo "ok - the game by mouse: $actions actions"
+
+# --- By keys alone.
+start
+shot "$work/keys-0.png"
+"$compare" "$work/mouse-0.png" "$work/keys-0.png" same || fail "before any key the window differs"
+n=0
+while read -r what x y keys; do
+    n=$((n + 1))
+    act=space; [[ $((n % 2)) -eq 0 ]] && act=Return
+    # shellcheck disable=SC2086
+    xdotool key --delay 40 $keys $act
+    [[ $n -lt $actions ]] || break
+    sleep 0.15
+    import -window root -crop "$area" +repage "$work/keys-$n.png"
+    agrees "$work/mouse-$n.png" "$work/keys-$n.png" mark ||
+        fail "after action $n ($what at $x,$y by: $keys $act): $(cat "$work/why")"
+done <"$work/plan"
+sleep 4   # the win display runs its pauses before the game is counted
+finish
+grep -q "^HWon1=1" "$work/quillmoor.INI" || fail "the game by keys was not won"
+echo "ok - the same game by keys alone, screen by screen: $actions actions"
