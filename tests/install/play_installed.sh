@@ -38,7 +38,7 @@ wait_window() {   # NAME: prints the id of the visible window of exactly that na
         [[ -n $id ]] && { echo "$id"; return 0; }
         sleep 0.05
     done
-    fail "no window \"$1\""
+    cat "$work/program.log" >&2 2>/dev/null; fail "no window \"$1\""
 }
 
 "$program" 2>"$work/program.log" &
