@@ -128,9 +128,13 @@ private:
     std::function<QAbstractButton *()> wayOut_;
 };
 
-}  // namespace
-
-namespace {
+// The window manager counts device pixels; the window's geometry is in the scaled pixels of
+// the player's scale, rounded as the toolkit rounds its own frame margins.
+QMargins ToLogical(const QMargins &device, const QWidget *window) {
+    const qreal f = window->devicePixelRatioF();
+    return {qRound(device.left() / f), qRound(device.top() / f), qRound(device.right() / f),
+            qRound(device.bottom() / f)};
+}
 
 std::optional<QMargins> AskWindowManager(QWidget *window) {
     xcb_connection_t *c = XConnection();
@@ -152,7 +156,7 @@ std::optional<QMargins> AskWindowManager(QWidget *window) {
     const QDeadlineTimer deadline(FrameExtentsWaitMs);
     do {
         const QList<std::uint32_t> e = Cardinals(c, w, extents, XCB_ATOM_CARDINAL, 4);
-        if (e.size() == 4) return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        if (e.size() == 4) return ToLogical(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])), window);
         QThread::msleep(2);
     } while (!deadline.hasExpired());
     return std::nullopt;

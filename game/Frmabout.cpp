@@ -23,7 +23,7 @@ Tfrm_About::Tfrm_About(QWidget *parent) : QDialog(parent) {
     MakeFixedDialog(this, 287, 303, tr("Welcome to"));
     pan_About = new TPanel(this);
     pan_About->setGeometry(panAboutRect);
-    pan_About->SetColor(0xF0F0F0);
+    pan_About->SetColor(ToTColor(palette().color(QPalette::Window)));   // the dialog's face
     pan_About->SetBevels(PanelBevel::Lowered, PanelBevel::Raised);
     pan_About->setAccessibleName(QStringLiteral("About Quillmoor"));
     MakeBevel(pan_About, bevelRect);

@@ -199,13 +199,16 @@ void TSolveCommands::mnu_CanWinClick() {
     if (!Usable()) return;
     if (!frm_Solve) {
         frm_Solve = new Tfrm_Solve(main_);
-        connect(frm_Solve, &Tfrm_Solve::StopClicked, this, [this] {
+        auto stop = [this] {
             if (!solveTask_.Running()) return;
             solveTask_.Cancel();
             StopSolve();
-        });
+        };
+        connect(frm_Solve, &Tfrm_Solve::StopClicked, this, stop);
         connect(frm_Solve, &Tfrm_Solve::NextClicked, this, &TSolveCommands::NextMove);
         connect(frm_Solve, &Tfrm_Solve::AgainClicked, this, &TSolveCommands::SolveAgain);
+        // A closed window's search would only keep a core busy for an answer nobody sees.
+        connect(frm_Solve, &QDialog::finished, this, stop);
     }
     PlaceBeside(frm_Solve, 0);
     frm_Solve->show();
@@ -303,6 +306,11 @@ void TSolveCommands::mnu_OddsClick() {
         frm_Odds = new Tfrm_Odds(main_);
         connect(frm_Odds, &Tfrm_Odds::AgainClicked, this, [this] {
             if (Usable() && !oddsTask_.Running()) StartOdds();
+        });
+        connect(frm_Odds, &QDialog::finished, this, [this] {
+            if (!oddsTask_.Running()) return;
+            oddsTask_.Cancel();
+            frm_Odds->ShowStopped();
         });
     }
     PlaceBeside(frm_Odds, OddsBelow);

@@ -27,6 +27,8 @@ THintMark::THintMark(QWidget *client) : QWidget(client) {
 void THintMark::Mark(const QRect &target, const QString &what) {
     target_ = target;
     tag_ = tr("Hint");
+    // Renamed, so that a screen reader tells the player the move.
+    setAccessibleName(tr("Hint: %1").arg(what));
     setAccessibleDescription(what);
     raise();   // above anything shown since, the peek panel included
     show();
@@ -36,6 +38,7 @@ void THintMark::Mark(const QRect &target, const QString &what) {
 void THintMark::Note(const QString &text) {
     target_ = QRect();
     tag_ = text;
+    setAccessibleName(tr("Hint: %1").arg(text));
     setAccessibleDescription(text);
     raise();
     show();
@@ -47,6 +50,7 @@ void THintMark::Clear() {
     hide();
     target_ = QRect();
     tag_.clear();
+    setAccessibleName(tr("Hint mark"));
 }
 
 // Above the frame's top left corner, or below the frame where the window's edge leaves

@@ -94,7 +94,11 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     pan_Games = Panel(this, Layout.pan_Games, totals);
     pan_Won = Panel(this, Layout.pan_Won, totals);
     pan_Avg = Panel(this, Layout.pan_Avg, totals);
-    for (QLabel *l : {pan_Games, pan_Won, pan_Avg}) l->setStyleSheet(QStringLiteral("color: black"));
+    for (QLabel *l : {pan_Games, pan_Won, pan_Avg}) {   // a palette, not a style sheet: the
+        QPalette black = l->palette();                   // bevel keeps the dialog's colours
+        black.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(black);
+    }
 
     btn_Zero = PictureButton(this, QStringLiteral("&Zero"), "BTN_ZERO", Layout.btn_Zero);
     btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);

@@ -170,3 +170,16 @@ finish
 [[ $(ini_value Top) == 0 && $(ini_value Left) == $((1024 - fw)) ]] ||
     fail "saved after the move back: Top $(ini_value Top), Left $(ini_value Left)"
 echo "ok - $wm: the player's place is kept; a corner off the screen comes back wholly onto it"
+
+# --- At the player's scale of 2 the window manager counts twice as many pixels: the place
+# stays all the same. (Not under xfwm4: on this 1024x768 screen the doubled window is
+# larger than the screen, and xfwm4 pulls such a window back to the screen's corner.)
+[[ $wm == xfwm4 ]] && exit 0
+sed -i 's/^Top=[-0-9]*\r$/Top=10\r/; s/^Left=[-0-9]*\r$/Left=10\r/' "$ini"
+for n in 1 2 3; do
+    QT_SCALE_FACTOR=2 start
+    finish
+    [[ $(ini_value Top) == 10 && $(ini_value Left) == 10 ]] ||
+        fail "scale 2, start $n: Top $(ini_value Top), Left $(ini_value Left)"
+done
+echo "ok - $wm: at a scale of 2 three starts leave Top and Left at 10, 10"

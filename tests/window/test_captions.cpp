@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every window shows whole, at the scale the test runs at (ctest runs
-// it at 1, 2 and 3): text drawn at a higher scale is unhinted and a little wider.
+// it at 1, 2 and 3): text drawn at a higher scale is unhinted and a little wider. And
+// every bevel of every dialog shows both its light and its dark lines on its face.
 #include "../optionsdlg/Fakes.h"
+#include "Bevel.h"
 #include "CaptionFit.h"
 #include "Frmabout.h"
 #include "Frmdeal.h"
@@ -16,6 +18,8 @@
 #include "frmoptn.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +28,42 @@ using namespace quillmoor;
 
 namespace {
 
+// Two colours an eye tells apart at a glance: white on a near-white face is not.
+bool StandsOut(QRgb a, QRgb b) {
+    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+    return d >= 40;
+}
+
+// The middle of each side of each line of every bevel, against the face just inside.
+QStringList FaintBevels(QWidget &window) {
+    QStringList faint;
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal s = window.devicePixelRatioF();
+    auto at = [&](QPoint p) { return shot.pixel(int(p.x() * s), int(p.y() * s)); };
+    for (const TBevel *b : window.findChildren<TBevel *>()) {
+        if (!b->isVisibleTo(&window)) continue;
+        const QRect r(b->mapTo(&window, QPoint(0, 0)), b->size());
+        const QRgb face = at(r.topLeft() + QPoint(3, 3));
+        const int rings = b->Shape() == TBevelShape::Frame ? 2 : 1;
+        for (int k = 0; k < rings; ++k) {
+            const QRect ring = r.adjusted(k, k, -k, -k);
+            for (QPoint p : {QPoint(ring.center().x(), ring.top()), QPoint(ring.left(), ring.center().y()),
+                             QPoint(ring.right(), ring.center().y()), QPoint(ring.center().x(), ring.bottom())})
+                if (!StandsOut(at(p), face))
+                    faint << QStringLiteral("%1 at %2,%3").arg(b->objectName()).arg(p.x()).arg(p.y());
+        }
+    }
+    return faint;
+}
+
 void ExpectWhole(QWidget &window) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QStringList cut = testing::CutCaptions(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    const QStringList faint = FaintBevels(window);
+    QVERIFY2(faint.isEmpty(), qPrintable(QStringLiteral("faint: ") + faint.join(QStringLiteral("; "))));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(WindowSolve, HintMarksTheControlOfItsMoveUntilTheNextAction) {
     ASSERT_TRUE(HintShown());
     EXPECT_EQ(Mark()->Target(), InClient(w->Ctl.card_Drawpile));
     EXPECT_EQ(Mark()->Tag(), "Hint");
-    EXPECT_EQ(Mark()->accessibleDescription(), "draw a card");
+    EXPECT_EQ(Mark()->accessibleName(), "Hint: draw a card");
     // Drawn in orange just outside the card; the card itself is left as it is.
     auto colourAt = [this](QPoint at) { return w->centralWidget()->grab().toImage().pixelColor(at); };
     const QRect pile = Mark()->Target();
@@ -252,6 +252,15 @@ TEST_F(WindowSolve, StopEndsTheSearchWithoutAnAnswerAndPlayGoesOnMeanwhile) {
     EXPECT_TRUE(dlg->lbl_Answer->text().startsWith("Stopped: no win found in "));
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg->lbl_Move->text(), "The game has moved on since this answer.");
+
+    // Closing either window stops its search too.
+    w->SolveMenu.mnu_CanWin->trigger();
+    w->SolveMenu.mnu_Odds->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return script->Running == 2; }, 2000));
+    dlg->close();
+    Solve().frm_Odds->close();
+    EXPECT_EQ(script->Cancelled, 3);
+    EXPECT_FALSE(Solve().Searching());
 }
 
 TEST_F(WindowSolve, TheWinningLineIsShownStepByStepWhileTheGameFollowsIt) {

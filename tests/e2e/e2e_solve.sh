@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The solver's commands in the real program under its own Xvfb, driven with xdotool: Hint
+# draws its orange mark on the table and the next action takes it away; "Can This Deal Be
+# Won?" finds the unshuffled deal's win and Next Move marks its first move; Select Deal
+# deals a number; and Exit while a search still runs ends the program at once, with the
+# profile saved.
+# Usage: e2e_solve.sh PROGRAM
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+xvfb_pid=
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset XDG_CURRENT_DESKTOP
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+
+cp "$program" "$work/quillmoor"
+ini=$work/quillmoor.INI
+
+wait_window() {   # NAME
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window \"$1\""
+}
+wait_exit() {   # PID SECONDS
+    for _ in $(seq $((20 * $2))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
+    fail "the program did not end within $2 s"
+}
+# Pixels of the hint mark's orange inside the game window.
+orange() {
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "634x435+$cx+$cy" +repage -fill black +opaque "#FF8000" \
+        -fill white -opaque "#FF8000" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+wait_orange() {   # "some" or "none"
+    local n
+    for _ in $(seq 40); do
+        n=$(orange)
+        [[ $1 == some && $n -gt 100 ]] && return 0
+        [[ $1 == none && $n -eq 0 ]] && return 0
+        sleep 0.05
+    done
+    fail "expected $1 orange on the table, found $n pixels"
+}
+
+"$work/quillmoor" 2>"$work/play.log" &
+pid=$!
+dialog=$(wait_window "Enter Player Name")
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 20 "PlumbKiwi"
+xdotool key Return
+main=$(wait_window "Quillmoor - PlumbKiwi")
+eval "$(xdotool getwindowgeometry --shell "$main")"
+cx=$X; cy=$((Y + HEIGHT - 435))
+sleep 0.5   # the first deal
+[[ $(orange) -eq 0 ]] || fail "orange on the table before any hint"
+
+xdotool key alt+s c                                                          # Can This Deal Be Won?
+solve=$(wait_window "Can This Deal Be Won.")
+sleep 3   # the unshuffled deal is won well within this
+xdotool windowactivate --sync "$solve" 2>/dev/null || xdotool windowfocus --sync "$solve"
+xdotool key alt+n                                                            # Next Move
+wait_orange some
+xdotool mousemove $((cx + 92 + 276 + 35)) $((cy + 14 + 40)) click 1           # its move: pile 4
+wait_orange none
+echo "ok - the line's next move is marked on the table until it is made"
+
+xdotool windowfocus --sync "$main"
+xdotool key alt+n                                                            # Hint
+wait_orange some
+xdotool mousemove $((cx + 92 + 365 + 35)) $((cy + 219 + 30)) click 1          # draw
+wait_orange none
+echo "ok - Hint marks a move in orange; the next action takes the mark away"
+
+# Deal 7, then Exit while its search runs.
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key alt+s d
+deal=$(wait_window "Select Deal")
+xdotool windowfocus --sync "$deal"
+xdotool type --delay 20 "7"
+xdotool key Return
+sleep 1
+xdotool windowfocus --sync "$main"
+xdotool key alt+s c
+sleep 0.5
+xdotool windowfocus --sync "$main"
+xdotool key F7                                                               # Exit
+wait_exit "$pid" 3 || fail "Exit during a search: exit status $?"
+pid=
+tr -d '\r' <"$ini" | grep -qx "Previous0=PlumbKiwi" || fail "the profile was not saved"
+echo "ok - Exit during a search ends the program with the profile saved"
