@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace quillmoor {
 
 namespace {
@@ -108,8 +110,8 @@ void TSolveCommands::Recheck() {
 }
 
 // Beside the game where the screen has room, so that the table and its marks stay in
-// view; over it otherwise. Only the first showing is placed: after that the player's
-// place is kept.
+// view; otherwise at the screen's right edge, over as little of the game as it can. Only
+// the first showing is placed: after that the player's place is kept.
 void TSolveCommands::PlaceBeside(QWidget *dialog, int below) {
     if (dialog->isVisible()) return;
     if (dialog->property("placed").toBool()) return;
@@ -122,7 +124,7 @@ void TSolveCommands::PlaceBeside(QWidget *dialog, int below) {
     else if (game.left() - Gap - dialog->width() >= screen.left())
         dialog->move(game.left() - Gap - dialog->width(), top);
     else
-        dialog->move(game.left() + (game.width() - dialog->width()) / 2, top);
+        dialog->move(std::max(screen.left(), screen.right() + 1 - dialog->width()), top);
 }
 
 QRect TSolveCommands::TargetOf(const solver::Action &action) const {

@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpFile.h"
 
+#include "HelpDocumentCheck.h"
+
 #include <QFile>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillmoor {
 
@@ -28,21 +36,52 @@ qsizetype EndOfTopic(const QString &text, qsizetype from, qsizetype nextMarker) 
     return body >= 0 ? body : text.size();
 }
 
+// The help file is some 25 KB: a file forty times that is no help file.
+constexpr qint64 MaxHelpFileSize = qint64(1) << 20;
+
+// The file's bytes, or why it cannot be used. Only a regular file is read (opened without
+// waiting, so that a FIFO in its place cannot block, and checked once open, so that
+// nothing swapped in between is read), and no more of it than a help file can be.
+QString ReadHelpFile(const QString &fileName, QByteArray &bytes) {
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return QStringLiteral("it is not a regular file");
+    const QString tooLarge = QStringLiteral("it is larger than 1 MB");
+    if (st.st_size > MaxHelpFileSize) return tooLarge;
+    bytes = file.read(MaxHelpFileSize + 1);
+    if (file.error() != QFileDevice::NoError) return file.errorString();
+    if (bytes.size() > MaxHelpFileSize) return tooLarge;   // it grew while being read
+    return {};
+}
+
 }  // namespace
 
 bool HelpFile::Load(const QString &fileName) {
     fileName_ = fileName;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const QString problem = ReadHelpFile(fileName, bytes);
+    if (!problem.isEmpty()) {
         topics_.clear();
-        error_ = QStringLiteral("The help file %1 could not be opened: %2.")
-                     .arg(fileName, file.errorString());
+        error_ = QStringLiteral("The help file %1 could not be opened: %2.").arg(fileName, problem);
         return false;
     }
-    return Parse(QString::fromUtf8(file.readAll()));
+    return Parse(QString::fromUtf8(bytes));
 }
 
 bool HelpFile::Parse(const QString &text) {
+    if (!LaysOutQuickly(text)) {
+        topics_.clear();
+        error_ = QStringLiteral("The help file %1 could not be opened: its document is nested "
+                                "too deeply to be shown.")
+                     .arg(fileName_);
+        return false;
+    }
     QMap<int, QString> topics;
     auto it = TopicMarker().globalMatch(text);
     auto match = it.hasNext() ? it.next() : QRegularExpressionMatch();

@@ -2,6 +2,7 @@
 # its pictures in the folder help/.
 add_library(quillmoor_help STATIC
   ${CMAKE_CURRENT_LIST_DIR}/HelpFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpDocumentCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpViewer.cpp)
 target_include_directories(quillmoor_help PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(quillmoor_help PUBLIC Qt6::Widgets PRIVATE quillmoor_controls)

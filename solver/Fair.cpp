@@ -22,7 +22,7 @@ double Since(Clock::time_point start) {
 // Positions a sample's search may look at for each second of the budget: well under
 // the search's speed on a slow machine, so that the count, not the clock, ends it and
 // the answer depends on the seed alone.
-constexpr double PositionsPerSecond = 150000;
+constexpr double PositionsPerSecond = 400000;
 
 // The draw order with the unseen cards shuffled: all but the next card when it is known.
 // They are sorted first, so the real order beyond what was seen cannot show through.
@@ -69,6 +69,7 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
               const std::atomic<bool> *cancel) {
     Hint hint;
     if (!CheckPosition(position).empty() || position.CardsLeft == 0) return hint;
+    const Clock::time_point start = Clock::now();
     Rules known;
     const Node root = FromState(position, ShiftOffered(position, seen), known);
     const bool raised = position.TwoPlaces;
@@ -80,7 +81,7 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
         return hint;
     }
     std::vector<Step> choices;
-    Choices(root, known, choices);
+    Choices(root, known, choices, false, true);
     if (choices.empty()) return hint;
     hint.found = true;
     hint.action = FirstAction(root, choices[0], raised, position);
@@ -91,7 +92,9 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
     std::vector<int> wins(choices.size(), 0);
     constexpr int Rounds = 8;
     const double perSearch = seconds * 0.8 / double(Rounds * choices.size());
-    for (int round = 0; round < Rounds && !Cancelled(cancel); ++round) {
+    // The count of positions ends each search; the clock only stops the rounds on a
+    // machine far slower than the count assumes.
+    for (int round = 0; round < Rounds && !Cancelled(cancel) && Since(start) < seconds; ++round) {
         const Rules sample = Sampled(known, seen.nextDrawKnown, random);
         for (std::size_t i = 0; i < choices.size(); ++i) {
             Node child = root;

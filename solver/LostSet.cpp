@@ -20,6 +20,7 @@ LostSet::LostSet(std::size_t memoryBytes) {
     maxSlots_ = FirstSlots;
     while (maxSlots_ * 2 <= usable) maxSlots_ *= 2;
     slots_.assign(std::min(FirstSlots, maxSlots_), Digest{});
+    peak_ = Bytes();
 }
 
 bool LostSet::Contains(const Digest &key) const {
@@ -63,6 +64,7 @@ void LostSet::Clear() {
 void LostSet::Grow() {
     std::vector<Digest> old(slots_.size() * 2, Digest{});
     old.swap(slots_);
+    peak_ = std::max(peak_, (old.size() + slots_.size()) * sizeof(Digest));
     size_ = 0;
     const std::size_t mask = slots_.size() - 1;
     for (const Digest &d : old) {

@@ -23,6 +23,8 @@ public:
     void Clear();
     std::size_t Size() const { return size_; }
     std::size_t Bytes() const { return slots_.size() * sizeof(Digest); }
+    // The most held at once, growth's moment of two tables included.
+    std::size_t PeakBytes() const { return peak_; }
 
 private:
     void Grow();
@@ -30,6 +32,7 @@ private:
     std::size_t size_ = 0;
     std::size_t maxSlots_ = 0;
     bool full_ = false;
+    std::size_t peak_ = 0;
 };
 
 }  // namespace quillmoor::solver

@@ -22,6 +22,7 @@ Reach Find(const Node &n, std::uint8_t code) {
     for (int p = 0; p < Piles && r.count < 2; ++p) {
         const int c = n.count[p];
         if (c == 0) continue;
+        if (n.pend[p]) continue;   // its top is not settled yet
         if (p == n.Row()) {
             for (int i = 0; i < c && r.count < 2; ++i)
                 if (n.pile[p][i] == code) r.at[r.count++] = Step{false, std::uint8_t(p), std::uint8_t(i), 0, 0};
@@ -36,7 +37,8 @@ Reach Find(const Node &n, std::uint8_t code) {
 bool DoubleOnTop(const Node &n, std::uint8_t code) {
     for (int p = 0; p < Piles; ++p) {
         const int c = n.count[p];
-        if (p != n.Row() && c >= 2 && n.pile[p][c - 1] == code && n.pile[p][c - 2] == code) return true;
+        if (p != n.Row() && !n.pend[p] && c >= 2 && n.pile[p][c - 1] == code && n.pile[p][c - 2] == code)
+            return true;
     }
     return false;
 }
@@ -84,7 +86,7 @@ bool FindPlay(const Node &n, Step &step) {
     return false;
 }
 
-void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager) {
+void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager, bool rowNow) {
     out.clear();
     for (int s = 0; s < StackCount; ++s) {
         const std::uint8_t code = n.need[s];
@@ -116,40 +118,53 @@ void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eag
             out.push_back(a);
         }
     }
-    if (n.drawn >= rules.drawTotal) return;
-    // The row closes as it stands, or turned: on the hard level one place either way,
-    // on the easy level to any of its rotations. Turns that give the same order are one.
-    Step draw{true, 0, 0, 0, 0};
-    out.push_back(draw);
-    if (!n.shift || n.active == 0) return;
-    const int p = n.Row();
-    const int c = n.count[p];
-    auto same = [&](int a, int b) {
-        for (int i = 0; i < c; ++i)
-            if (n.pile[p][(i + a) % c] != n.pile[p][(i + b) % c]) return false;
-        return true;
-    };
-    auto add = [&](int turn) {
-        for (int k = 0; k < turn; ++k)
-            if (same(k, turn)) return;
-        draw.turn = std::uint8_t(turn);
-        out.push_back(draw);
-    };
-    if (rules.hard) {
-        add(1);
-        if (c > 2) add(c - 1);
-    } else {
-        for (int turn = 1; turn < c; ++turn) add(turn);
+    // A closed pile whose turn is open: each turn that brings a wanted card to the top.
+    std::uint8_t turns[Slots];
+    for (int p = 0; p < Piles; ++p) {
+        if (!n.pend[p]) continue;
+        const int c = n.count[p];
+        const int k = TurnsOf(n, p, rules.hard, turns);
+        for (int j = 0; j < k; ++j) {
+            const std::uint8_t top = n.pile[p][(c - 1 + turns[j]) % c];
+            for (int s = 0; s < StackCount; ++s)
+                if (n.need[s] == top) out.push_back(Step{false, std::uint8_t(p), std::uint8_t(c - 1), std::uint8_t(s), 0, turns[j], false});
+        }
     }
+    if (n.drawn >= rules.drawTotal) return;
+    // The draw: the row's turn is chosen now when the drawn card joins the row's pile (or
+    // when asked), else left open; a pile with an open turn that the card joins is settled.
+    const int target = RankIndex(rules.draws[n.drawn]);
+    std::uint8_t rowTurns[Slots] = {0}, pileTurns[Slots] = {0};
+    int rows = 1, piles = 1;
+    if (n.active != 0 && n.shift && (rowNow || target == n.Row())) rows = TurnsOf(n, n.Row(), rules.hard, rowTurns);
+    if (n.pend[target]) piles = TurnsOf(n, target, rules.hard, pileTurns);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < piles; ++j)
+            out.push_back(Step{true, 0, 0, 0, rowTurns[i], pileTurns[j], rowNow});
 }
 
 void Apply(Node &n, const Step &step, const Rules &rules) {
-    if (step.draw) {
-        if (n.active != 0) TurnRow(n, step.turn);
-        Draw(n, rules);
-    } else {
-        Play(n, step.pile, step.index, step.stack);
+    if (!step.draw) {
+        int index = step.index;
+        if (n.pend[step.pile]) {
+            Turn(n, step.pile, step.resolve);
+            index = n.count[step.pile] - 1;
+        }
+        Play(n, step.pile, index, step.stack);
+        return;
     }
+    const int target = RankIndex(rules.draws[n.drawn]);
+    if (n.active != 0) {
+        const int row = n.Row();
+        if (step.now || row == target) {
+            Turn(n, row, step.turn);
+        } else if (n.shift) {
+            std::uint8_t turns[Slots];
+            if (TurnsOf(n, row, rules.hard, turns) > 1) n.pend[row] = std::uint8_t(n.drawn + 1);
+        }
+    }
+    if (n.pend[target]) Turn(n, target, step.resolve);
+    Draw(n, rules);
 }
 
 // The piles (the row by its live order; on the easy level, where any turn of it can
@@ -165,10 +180,10 @@ Digest DigestOf(const Node &n, const Rules &rules) {
     for (int s = 0; s < StackCount; ++s) bytes[k++] = n.need[s];
     for (int p = 0; p < Piles; ++p) {
         const int c = n.count[p];
-        bytes[k++] = std::uint8_t(c);
+        bytes[k++] = std::uint8_t(c + (n.pend[p] ? 32 : 0));
         const auto &cards = n.pile[p];
         int from = 0;
-        if (anyTurn && p == n.Row()) {
+        if ((anyTurn && p == n.Row()) || (n.pend[p] && !rules.hard)) {
             for (int r = 1; r < c; ++r) {
                 for (int i = 0; i < c; ++i) {
                     const auto x = cards[(r + i) % c], y = cards[(from + i) % c];

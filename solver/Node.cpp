@@ -35,12 +35,35 @@ void Play(Node &n, int p, int index, int s) {
     --n.left;
 }
 
-void TurnRow(Node &n, int turn) {
-    const int p = n.Row();
+void Turn(Node &n, int p, int turn) {
+    n.pend[p] = 0;
     const int c = n.count[p];
     if (turn == 0 || c < 2) return;
     auto &cards = n.pile[p];
     std::rotate(cards.begin(), cards.begin() + turn, cards.begin() + c);
+}
+
+int TurnsOf(const Node &n, int p, bool hard, std::uint8_t *turns) {
+    const int c = n.count[p];
+    const auto &cards = n.pile[p];
+    int k = 0;
+    auto add = [&](int turn) {
+        for (int j = 0; j < k; ++j) {
+            bool same = true;
+            for (int i = 0; i < c && same; ++i) same = cards[(i + turns[j]) % c] == cards[(i + turn) % c];
+            if (same) return;
+        }
+        turns[k++] = std::uint8_t(turn);
+    };
+    add(0);
+    if (c < 2) return k;
+    if (hard) {
+        add(1);
+        add(c - 1);
+    } else {
+        for (int turn = 1; turn < c; ++turn) add(turn);
+    }
+    return k;
 }
 
 // The row closes into its pile as it stands; the drawn card joins its rank's pile,

@@ -42,6 +42,10 @@ struct Node {
     std::uint8_t active = 0;   // pile spread in the row + 1; 0 when none
     bool shift = false;        // the Shift panel is offered
     std::uint8_t left = 0;     // cards off the stacks
+    // A closed pile whose turn is still open: the row closed with the panel offered, and
+    // which of its turns was made before that draw is chosen only once it matters (its
+    // top is wanted, or it is spread again). 1 + the number of that draw from the root.
+    std::array<std::uint8_t, Piles> pend{};
 
     int Row() const { return active - 1; }
     std::uint8_t Top(int p) const { return pile[p][count[p] - 1]; }
@@ -55,16 +59,23 @@ inline bool StillTakes(const Node &n, int s, std::uint8_t code) {
 }
 
 // One step of the search: a play of pile p's card at `index` (the row's slot for the
-// spread pile, the top otherwise) to stack s, or a draw after turning the row left by
-// `turn` places (slot turn + 1 comes first).
+// spread pile, the top otherwise) to stack s, or a draw. A turn is a rotation to the left
+// by that many places (slot turn + 1 comes first). `resolve` is the turn chosen for a
+// closed pile whose turn was open: the played card's pile, or the pile the drawn card
+// joins. A draw turns the row by `turn` when the drawn card joins the row's own pile or
+// with `now`; otherwise the row's turn stays open.
 struct Step {
     bool draw = false;
-    std::uint8_t pile = 0, index = 0, stack = 0, turn = 0;
+    std::uint8_t pile = 0, index = 0, stack = 0, turn = 0, resolve = 0;
+    bool now = false;
 };
 
 void Play(Node &n, int p, int index, int s);
-void TurnRow(Node &n, int turn);
+void Turn(Node &n, int p, int turn);
 void Draw(Node &n, const Rules &rules);
+// The distinct turns pile p can still be given (0 first): one place either way on the
+// hard level, any on the easy level. Returns how many.
+int TurnsOf(const Node &n, int p, bool hard, std::uint8_t *turns);
 
 // From the game's own state; the Shift panel as given.
 Node FromState(const GameState &state, bool shiftVisible, Rules &rules);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Search.h"
 
+#include "DeadEnd.h"
+
+#include <algorithm>
 #include <ctime>
 
 namespace quillmoor::solver {
@@ -20,7 +23,10 @@ std::size_t TableBytes(const Budget &budget) {
 }
 
 // The eager pass's part of the time.
-constexpr double EagerShare = 0.3;
+constexpr double EagerShare = 0.5;
+// Positions of the easier game the dead-end bound may try before it gives up.
+constexpr int RootDeadEndEffort = 10000;
+constexpr int DeadEndEffort = 300;
 
 }  // namespace
 
@@ -43,33 +49,59 @@ bool Search::Stopped() {
     return stopped_;
 }
 
+// The eager pass looks first at the lines that leave its first choice in few places
+// (0, 1, 2 ... other choices anywhere in the line), so that a wrong turn early in the
+// game costs no more than one late; each round's positions are told apart by the slack
+// they had left.
 Verdict Search::Run(const Node &root) {
     line_.clear();
+    Node settled = root;   // the bound looks at the position as the safe plays leave it
+    Step safe;
+    while (FindSafePlay(settled, safe)) Play(settled, safe.pile, safe.index, safe.stack);
+    if (settled.left != 0 && DeadEnd(settled, rules_, RootDeadEndEffort)) {
+        fewest_ = std::min<int>(fewest_, settled.left);
+        return Verdict::Lost;
+    }
     eager_ = true;
     stopAt_ = budget_.seconds * EagerShare;
     stopPositions_ = std::uint64_t(double(budget_.positions) * EagerShare);
-    if (Explore(root)) return Verdict::Won;
+    for (slack_ = 0; !stopped_; ++slack_) {
+        narrowed_ = false;
+        if (Explore(root, slack_)) return Verdict::Won;
+        lost_.Clear();
+        if (!narrowed_) break;   // the whole eager tree was seen
+    }
     if (cancel_ && cancel_->load()) return Verdict::Unknown;
     // The eager pass proves nothing: its lost positions are lost only to eager play.
     eager_ = false;
     stopped_ = false;
     stopAt_ = budget_.seconds;
     stopPositions_ = budget_.positions;
-    lost_.Clear();
-    if (Explore(root)) return Verdict::Won;
+    if (Explore(root, -1)) return Verdict::Won;
     return stopped_ ? Verdict::Unknown : Verdict::Lost;
 }
 
-bool Search::TryStep(const Node &n, const Step &step) {
+// A draw that closes the row's pile for good (no card of its rank is left to draw) is
+// where the dead-end bound can find something new.
+bool Search::ClosesForGood(const Node &n, const Step &step) const {
+    if (!step.draw || n.active == 0 || n.count[n.Row()] == 0) return false;
+    for (int k = n.drawn; k < rules_.drawTotal; ++k)
+        if (RankIndex(rules_.draws[k]) == n.Row()) return false;
+    return true;
+}
+
+bool Search::TryStep(const Node &n, const Step &step, int slack) {
     Node child = n;
     Apply(child, step, rules_);
     line_.push_back(step);
-    if (Explore(child)) return true;
+    askDeadEnd_ = !eager_ && ClosesForGood(n, step);
+    if (Explore(child, slack)) return true;
     line_.pop_back();
     return false;
 }
 
-bool Search::Explore(const Node &start) {
+// `slack` < 0: the whole tree, and a position found lost is proved lost.
+bool Search::Explore(const Node &start, int slack) {
     ++positions_;
     if (Stopped()) return false;
     const std::size_t depth = line_.size();
@@ -81,12 +113,22 @@ bool Search::Explore(const Node &start) {
     }
     if (n.left < fewest_) fewest_ = n.left;
     if (n.left == 0) return true;
-    const Digest digest = DigestOf(n, rules_);
-    if (!lost_.Contains(digest)) {
+    Digest digest = DigestOf(n, rules_);
+    if (slack >= 0) digest.a += std::uint64_t(slack + 1) * 0x9E3779B97F4A7C15ull;
+    // The dead-end bound costs more than a position: it is asked where a draw has fixed
+    // a pile for good (and at the root, once, by Run).
+    const int effort = askDeadEnd_ ? DeadEndEffort : 0;
+    askDeadEnd_ = false;
+    if (!lost_.Contains(digest) && !(effort > 0 && DeadEnd(n, rules_, effort))) {
         std::vector<Step> choices;
         Choices(n, rules_, choices, eager_);
-        for (const Step &step : choices) {
-            if (TryStep(n, step)) return true;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            const int cost = int(i);
+            if (slack >= 0 && cost > slack) {
+                narrowed_ = true;
+                break;
+            }
+            if (TryStep(n, choices[i], slack < 0 ? slack : slack - cost)) return true;
             if (stopped_) break;
         }
         if (!stopped_) lost_.Insert(digest);

@@ -24,10 +24,12 @@ public:
     const std::vector<Step> &Line() const { return line_; }
     int FewestLeft() const { return fewest_; }
     std::uint64_t Positions() const { return positions_; }
+    std::size_t PeakBytes() const { return lost_.PeakBytes(); }
 
 private:
-    bool Explore(const Node &n);
-    bool TryStep(const Node &n, const Step &step);
+    bool Explore(const Node &n, int slack);
+    bool TryStep(const Node &n, const Step &step, int slack);
+    bool ClosesForGood(const Node &n, const Step &step) const;
     bool Stopped();
     double Elapsed() const;
 
@@ -42,6 +44,9 @@ private:
     int fewest_ = 104;
     bool stopped_ = false;
     bool eager_ = false;
+    int slack_ = 0;
+    bool narrowed_ = false;
+    bool askDeadEnd_ = false;   // this round left out a choice for want of slack
     double stopAt_ = 0;
     std::uint64_t stopPositions_ = 0;
 };
@@ -51,8 +56,11 @@ Digest DigestOf(const Node &n, const Rules &rules);
 // card, or one of two stacks that both need it while both copies are in reach.
 bool FindSafePlay(const Node &n, Step &step);
 // The search's choices at a position without a safe play, most promising first.
-// With `eager`, the plays that fit are left out: the caller has made them.
-void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager = false);
+// With `eager`, the plays that fit are left out: the caller has made them. With
+// `rowNow`, a draw turns the row at once instead of leaving its turn open, as a hint's
+// first step must.
+void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager = false,
+             bool rowNow = false);
 // Any play that fits, for the eager pass.
 bool FindPlay(const Node &n, Step &step);
 void Apply(Node &n, const Step &step, const Rules &rules);

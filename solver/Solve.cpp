@@ -21,26 +21,50 @@ constexpr VerbName VerbNames[] = {
     {Verb::Table, "table", 13},  {Verb::Play, "play", 16},           {Verb::Stack, "stack", 8},
 };
 
+// The turn made before each draw (counted from 1), including the turns the search chose
+// only later, when it first needed them.
+std::vector<int> TurnsBeforeDraws(const Node &root, const std::vector<Step> &steps, const Rules &rules) {
+    std::vector<int> turns(std::size_t(rules.drawTotal) + 2, 0);
+    Node n = root;
+    for (const Step &step : steps) {
+        if (step.draw) {
+            const int target = RankIndex(rules.draws[n.drawn]);
+            if (n.pend[target]) turns[n.pend[target]] = step.resolve;
+            if (n.active != 0 && (step.now || n.Row() == target)) turns[n.drawn + 1] = step.turn;
+        } else if (n.pend[step.pile]) {
+            turns[n.pend[step.pile]] = step.resolve;
+        }
+        Apply(n, step, rules);
+    }
+    return turns;
+}
+
 // The steps as the player makes them: a play is a click on its card, and a stack when two
 // need it; a turn of the row is made with the fewer clicks of one shift button.
 std::vector<Action> ActionsOf(const Node &root, const std::vector<Step> &steps, const Rules &rules) {
+    const std::vector<int> turns = TurnsBeforeDraws(root, steps, rules);
     std::vector<Action> actions;
     Node n = root;
     for (const Step &step : steps) {
         if (step.draw) {
             const int c = n.active ? n.count[n.Row()] : 0;
-            if (step.turn != 0) {
-                const int right = step.turn, left = c - step.turn;
+            const int turn = turns[n.drawn + 1];
+            if (turn != 0) {
+                const int right = turn, left = c - turn;
                 const Action shift{right <= left ? Verb::ShiftRight : Verb::ShiftLeft, 0};
                 for (int i = 0; i < std::min(right, left); ++i) actions.push_back(shift);
             }
             actions.push_back({Verb::Draw, 0});
-        } else {
-            const std::uint8_t code = n.pile[step.pile][step.index];
-            if (step.pile == n.Row()) actions.push_back({Verb::Play, step.index + 1});
-            else actions.push_back({Verb::Table, step.pile + 1});
-            if (n.need[Partner(step.stack)] == code) actions.push_back({Verb::Stack, step.stack + 1});
+            Apply(n, step, rules);
+            continue;
         }
+        Node after = n;
+        if (after.pend[step.pile]) Turn(after, step.pile, step.resolve);
+        const int index = n.pend[step.pile] ? after.count[step.pile] - 1 : step.index;
+        const std::uint8_t code = after.pile[step.pile][index];
+        if (step.pile == n.Row()) actions.push_back({Verb::Play, index + 1});
+        else actions.push_back({Verb::Table, step.pile + 1});
+        if (n.need[Partner(step.stack)] == code) actions.push_back({Verb::Stack, step.stack + 1});
         Apply(n, step, rules);
     }
     return actions;
@@ -128,6 +152,7 @@ Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
     result.verdict = search.Run(root);
     result.fewestCardsLeft = search.FewestLeft();
     result.positions = search.Positions();
+    result.memoryBytes = search.PeakBytes();
     if (result.verdict == Verdict::Won) {
         result.line = ActionsOf(root, search.Line(), rules);
         // A line the game itself does not win is never given out as a win.

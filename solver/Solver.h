@@ -66,6 +66,7 @@ struct Result {
     std::vector<Action> line;        // Won: every action from the position to the win
     int fewestCardsLeft = 104;       // the fewest cards off the stacks of any position searched
     std::uint64_t positions = 0;     // positions searched
+    std::size_t memoryBytes = 0;     // the most the search's tables held at once
     std::string error;               // Invalid only
 };
 

@@ -20,28 +20,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+source "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
 
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
 
-wait_window() {   # NAME
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    fail "no window \"$1\""
-}
-wait_exit() {   # PID SECONDS
+wait_exit_within() {   # PID SECONDS
     for _ in $(seq $((20 * $2))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
     fail "the program did not end within $2 s"
 }
@@ -104,7 +89,7 @@ xdotool key alt+s c
 sleep 0.5
 xdotool windowfocus --sync "$main"
 xdotool key F7                                                               # Exit
-wait_exit "$pid" 3 || fail "Exit during a search: exit status $?"
+wait_exit_within "$pid" 3 || fail "Exit during a search: exit status $?"
 pid=
 tr -d '\r' <"$ini" | grep -qx "Previous0=PlumbKiwi" || fail "the profile was not saved"
 echo "ok - Exit during a search ends the program with the profile saved"

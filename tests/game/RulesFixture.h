@@ -172,6 +172,17 @@ protected:
         rules.DrawCount = 0;
         rules.CardsLeft = 1;
     }
+    // The draw pile's last card, a queen of hearts, fits nothing: drawing it loses the
+    // game, with 37 cards left from a starting draw pile of 25 (row 17).
+    void OneDrawFromLosing() {
+        NewGame();
+        rules.DrawCount = 1;
+        rules.DrawPile[1] = 25;
+        for (int p = 1; p <= TablePiles; ++p)
+            if (Top(p) == 52 || Top(p) == 39) SetPile(p, {7});
+        rules.StartDrawCount = 25;
+        rules.CardsLeft = 37;
+    }
 
     RecordingHost host;
     TestRules rules{host};

@@ -76,13 +76,7 @@ TEST_F(RulesTest, HistoryCountersWrapAtTheLargestValue) {
 
 // The draw pile's last card, a queen of hearts, fits nothing: the game is lost.
 TEST_F(RulesTest, LossShowsTheDialogAndCountsTheGame) {
-    NewGame();
-    rules.DrawCount = 1;
-    rules.DrawPile[1] = 25;
-    for (int p = 1; p <= TablePiles; ++p)
-        if (Top(p) == 52 || Top(p) == 39) SetPile(p, {7});
-    rules.StartDrawCount = 25;
-    rules.CardsLeft = 37;
+    OneDrawFromLosing();
     Draw();
     EXPECT_EQ(host.sounds, (std::vector<int>{3, 8}));
     EXPECT_EQ(host.log.back(), "gameover 25 37");

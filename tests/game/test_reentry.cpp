@@ -211,13 +211,7 @@ TEST_P(EndDuringTheLastMoveTest, TheGameIsCountedBeforeTheEnd) {
         rules.StartDrawCount = 12;
         row = 4;
     } else {
-        NewGame();   // the draw pile's last card fits nothing
-        rules.DrawCount = 1;
-        rules.DrawPile[1] = 25;
-        for (int p = 1; p <= TablePiles; ++p)
-            if (Top(p) == 52 || Top(p) == 39) SetPile(p, {7});
-        rules.StartDrawCount = 25;
-        rules.CardsLeft = 37;
+        OneDrawFromLosing();
         row = 17;
     }
     host.autoDelay = false;

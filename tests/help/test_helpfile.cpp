@@ -5,8 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using quillmoor::HelpFile;
 
@@ -109,6 +113,79 @@ TEST(HelpFile, ReportsFilesItCannotUse) {
     EXPECT_FALSE(file.Parse(QStringLiteral("<html><body>no topics</body></html>")));
     EXPECT_TRUE(file.Error().contains(QLatin1String("holds no help topics")));
     EXPECT_TRUE(file.Topics().isEmpty());   // nothing of the earlier file is left
+}
+
+// A replaced or damaged help file: only a regular file of a sane size is read, and
+// quickly, with the message of a file that cannot be used.
+TEST(HelpFile, OnlyARegularFileOfASaneSizeIsRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.HLP"), zero = dir.filePath("zero.HLP"),
+                  big = dir.filePath("big.HLP");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray topic = "<!-- topic 0 --><h1>Contents</h1>";
+        f.write(topic + QByteArray((1 << 20) + 1 - topic.size(), ' '));
+    }
+    struct Case {
+        QString file;
+        const char *why;
+    };
+    for (const Case &c : {Case{fifo, "not a regular file"}, Case{zero, "not a regular file"},
+                          Case{dir.path(), "not a regular file"}, Case{big, "larger than 1 MB"}}) {
+        HelpFile file;
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(file.Load(c.file)) << qPrintable(c.file);
+        EXPECT_LT(t.elapsed(), 5000) << "reading " << qPrintable(c.file) << " took too long";
+        EXPECT_TRUE(file.Error().contains("could not be opened")) << qPrintable(file.Error());
+        EXPECT_TRUE(file.Error().contains(c.why)) << qPrintable(file.Error());
+        EXPECT_TRUE(file.Error().contains(c.file)) << qPrintable(file.Error());
+    }
+}
+
+// Nesting the viewer cannot lay out quickly (each level of tables doubles the time, deep
+// divs or bold cost more the deeper they go) is refused; what a help file needs is not.
+TEST(HelpFile, DocumentsNestedTooDeeplyAreRefused) {
+    auto nested = [](const char *open, const char *close, int levels) {
+        QString body;
+        for (int i = 0; i < levels; ++i) body += QString::fromLatin1(open);
+        body += "x";
+        for (int i = 0; i < levels; ++i) body += QString::fromLatin1(close);
+        return "<html><body><!-- topic 0 --><h1>Contents</h1>" + body + "</body></html>";
+    };
+    struct Case {
+        const char *what;
+        QString document;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"8 nested tables", nested("<table><tr><td>", "</td></tr></table>", 8), true},
+        {"9 nested tables", nested("<table><tr><td>", "</td></tr></table>", 9), false},
+        {"tables with unclosed cells", nested("<TABLE><TR><TD>", "", 9), false},
+        {"3000 nested tables", nested("<table><tr><td>", "</td></tr></table>", 3000), false},
+        {"200 nested divs", nested("<div>", "</div>", 200), true},
+        {"201 nested divs", nested("<div>", "</div>", 201), false},
+        {"100000 nested divs", nested("<div>", "</div>", 100000), false},
+        {"100000 bold tags never closed", nested("<b>", "", 100000), false},
+        {"many paragraphs and items, unclosed", nested("<p>a<li>b", "", 5000), true},
+        {"many lines and pictures", nested("<br><img src=\"x.png\"><hr/>", "", 5000), true},
+        {"a comment of tags", nested("<!-- <div><div><div> -->", "", 500), true},
+        {"deep lists", nested("<ul><li>", "</li></ul>", 150), true},
+    };
+    for (const Case &c : cases) {
+        HelpFile file;
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(file.Parse(c.document), c.usable) << c.what;
+        EXPECT_LT(t.elapsed(), 2000) << c.what;
+        if (!c.usable) {
+            EXPECT_TRUE(file.Error().contains("could not be opened")) << qPrintable(file.Error());
+            EXPECT_TRUE(file.Topics().isEmpty());
+        }
+    }
 }
 
 TEST(HelpFile, LinksToTopics) {

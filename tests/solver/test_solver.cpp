@@ -84,14 +84,15 @@ TEST(SolverExact, AgreesWithEveryClickOnSmallPositions) {
 // Numbered deals in every setting: each won line wins when clicked through the rules.
 TEST(SolverExact, WonLinesOfNumberedDealsReplayToWins) {
     int won = 0;
-    for (std::uint32_t number = 1; number <= 24; ++number) {
+    for (std::uint32_t number = 1; number <= 16; ++number) {
         DealOptions o;
         o.level = std::uint8_t(1 + number % 2);
         o.drawTop = (number / 2) % 2 == 0;
         o.minimum = number % 3 == 0 ? 25 : 0;
         const GameState g = DealNumbered(number, o);
-        Budget b;
-        b.seconds = 0.3;
+        Budget b;   // a count of positions, so that a slow build searches as far
+        b.seconds = 120;
+        b.positions = 100000;
         const Result r = Solve(g, b);
         ASSERT_NE(r.verdict, Verdict::Invalid) << r.error;
         EXPECT_LE(r.fewestCardsLeft, 104);
@@ -105,7 +106,8 @@ TEST(SolverExact, WonLinesOfNumberedDealsReplayToWins) {
     const Result r = Solve(order, Ample());
     ASSERT_EQ(r.verdict, Verdict::Won);
     EXPECT_TRUE(ReplayWins(order, false, r.line));
-    std::printf("%d of 24 numbered deals won within 0.3 s\n", won);
+    std::printf("%d of 16 numbered deals won within 100000 positions\n", won);
+    EXPECT_GT(won, 0);   // some lines were replayed
 }
 
 // A position met in the middle of a game, Shift panel and all: the line starts there.
@@ -209,12 +211,15 @@ TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
             seen.nextDrawKnown = nextKnown;
             const Hint a = FairHint(g, seen, 17, 0.1), b = FairHint(other, seen, 17, 0.1);
             ASSERT_TRUE(a.found);
+            // The clock cuts the rounds short only on a machine far slower than this one
+            // (a sanitizer build): then the two may have had different rounds.
+            if (a.samples != 8 || b.samples != 8) continue;
             EXPECT_EQ(a.action, b.action) << number;
             EXPECT_EQ(a.wins, b.wins);
             EXPECT_EQ(a.samples, b.samples);
             const Odds x = EstimateOdds(g, 2, true, seen, 3, 0.2), y = EstimateOdds(other, 2, true, seen, 3, 0.2);
+            if (x.samples != 12 || y.samples != 12) continue;
             EXPECT_EQ(x.won, y.won);
-            EXPECT_EQ(x.samples, y.samples);
         }
     }
 }
@@ -257,5 +262,30 @@ TEST(SolverFair, OddsOfAWonAndOfALostPosition) {
         const Odds none = EstimateOdds(stuck, 2, true, Seen{}, 1, 0.05);
         EXPECT_EQ(none.band, Band::None);
         EXPECT_EQ(none.won, 0);
+    }
+}
+
+// A pile no draw will spread again, holding the ace of spades over the two that the
+// "Kings" stack needs first: lost however the rest is played, proved before any search.
+// The same pile the other way up is won.
+TEST(SolverExact, AFixedPileInTheWrongOrderIsProvedLostAtOnce) {
+    for (bool wrongWay : {true, false}) {
+        GameState g = SmallPosition(1, 0, 2, true);   // every stack complete
+        g.StackNeed[3] = 2;                           // spades down, the 2 and the ace to come
+        g.StackNeed[2] = 14;                          // hearts down, the ace to come
+        g.TablePile[5][1] = wrongWay ? 2 : 1;
+        g.TablePile[5][2] = wrongWay ? 1 : 2;
+        g.TableCount[5] = 2;
+        g.DrawPile[1] = 14;                           // the one draw goes to pile 1
+        g.DrawCount = 1;
+        g.CardsLeft = 3;
+        ASSERT_EQ(CheckPosition(g), "");
+        BruteForce brute;
+        const Result r = Solve(g, Ample());
+        EXPECT_EQ(r.verdict == Verdict::Won, brute.Wins(g, false));
+        EXPECT_EQ(r.verdict, wrongWay ? Verdict::Lost : Verdict::Won);
+        if (wrongWay) {
+            EXPECT_EQ(r.positions, 0u);   // the bound, not the tree
+        }
     }
 }

@@ -85,6 +85,32 @@ void WindowFixture::StartUp(const QString &name, bool ok) {
     w->FormCreate();
 }
 
+void WindowFixture::OneCardFromWinning() {
+    GameState &s = w->State();
+    for (int p = 1; p <= 13; ++p) {
+        s.TableCount[p] = 0;
+        s.TablePile[p].fill(0);
+    }
+    s.TableCount[13] = 1;
+    s.TablePile[13][1] = 13;
+    for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
+    s.StackNeed[7] = 13;
+    s.CardsLeft = 1;
+    s.DrawCount = 0;
+    s.StartDrawCount = 12;
+}
+
+void WindowFixture::OneDrawFromLosing() {
+    GameState &s = w->State();
+    for (int p = 1; p <= 13; ++p) s.TableCount[p] = 0;
+    for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
+    s.StackNeed[1] = 52;
+    s.DrawCount = 1;
+    s.DrawPile[1] = 25;
+    s.CardsLeft = 50;
+    s.StartDrawCount = 25;
+}
+
 QPoint WindowFixture::InWindow(QWidget *control, QPoint at) const {
     return control->mapTo(w.get(), at);
 }

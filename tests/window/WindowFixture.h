@@ -52,6 +52,12 @@ protected:
     void MoveOver(QWidget *control, QPoint at);
     void Key(Qt::Key key);
     QPoint InWindow(QWidget *control, QPoint at) const;
+    // One card left to play, the king of spades on pile 13 that stack 7 needs last: a
+    // win counted in row 4 (a starting draw pile of 12).
+    void OneCardFromWinning();
+    // The last card to draw, a queen of hearts, fits nothing: a loss with 50 cards left
+    // counted in row 17 (a starting draw pile of 25).
+    void OneDrawFromLosing();
 
     QTemporaryDir dir;
     std::unique_ptr<QObject> watches = std::make_unique<QObject>();

@@ -37,29 +37,6 @@ protected:
         signals_.reset();
         WindowFixture::TearDown();
     }
-    // The king of spades on pile 13 is the last card: a win counted in row 4.
-    void OneCardFromWinning() {
-        GameState &s = w->State();
-        for (int p = 1; p <= 13; ++p) s.TableCount[p] = 0;
-        s.TableCount[13] = 1;
-        s.TablePile[13][1] = 13;
-        for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
-        s.StackNeed[7] = 13;
-        s.CardsLeft = 1;
-        s.DrawCount = 0;
-        s.StartDrawCount = 12;
-    }
-    // The last card to draw, a queen of hearts, fits nothing: a loss counted in row 17.
-    void OneDrawFromLosing() {
-        GameState &s = w->State();
-        for (int p = 1; p <= 13; ++p) s.TableCount[p] = 0;
-        for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
-        s.StackNeed[1] = 52;
-        s.DrawCount = 1;
-        s.DrawPile[1] = 25;
-        s.CardsLeft = 50;
-        s.StartDrawCount = 25;
-    }
     int Saved(const char *key) const {
         return ProfileFile(SettingsPath()).ReadInteger("Rowan", key, -1);
     }

@@ -46,8 +46,6 @@ protected:
         const GameState &s = w->State();
         return s.CardsLeft == 0 || (s.PlaysCount == 0 && s.DrawCount == 0);
     }
-    // Sets up a table with one card left to play: the king of spades on pile 13.
-    void OneCardFromWinning();
     QList<int> EventsSince(qsizetype from) const { return output.Events.mid(from); }
     void ClickStackFor(int s) {
         if (w->Ctl.StackCardCtl[s]->isVisible()) Click(w->Ctl.StackCardCtl[s]);
@@ -226,21 +224,6 @@ INSTANTIATE_TEST_SUITE_P(Deals, WholeGameTest, ::testing::Values(
         return std::string(row.param.player) + std::to_string(row.param.seed);
     });
 
-void WindowGame::OneCardFromWinning() {
-    GameState &s = w->State();
-    for (int p = 1; p <= 13; ++p) {
-        s.TableCount[p] = 0;
-        s.TablePile[p].fill(0);
-    }
-    s.TableCount[13] = 1;
-    s.TablePile[13][1] = 13;   // the king of spades, the last card stack 7 needs
-    for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
-    s.StackNeed[7] = 13;
-    s.CardsLeft = 1;
-    s.DrawCount = 0;
-    s.StartDrawCount = 12;
-}
-
 TEST_F(WindowGame, WinDisplayPausesWithInputShutOutThenAnimates) {
     WriteSettings("Rowan");
     StartUp("Rowan");
@@ -305,19 +288,8 @@ TEST_P(CloseDuringTheEnd, TheGameIsInTheFile) {
     WriteSettings("Rowan");
     StartUp("Rowan");
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    GameState &s = w->State();
-    if (c.win) {
-        OneCardFromWinning();   // starting draw pile 12: row 4
-    } else {
-        // The last card to draw, a queen of hearts, fits nothing: row 17.
-        for (int p = 1; p <= 13; ++p) s.TableCount[p] = 0;
-        for (int st = 1; st <= 8; ++st) s.StackNeed[st] = 0;
-        s.StackNeed[1] = 52;
-        s.DrawCount = 1;
-        s.DrawPile[1] = 25;
-        s.CardsLeft = 50;
-        s.StartDrawCount = 25;
-    }
+    if (c.win) OneCardFromWinning();
+    else OneDrawFromLosing();
     auto close = [this] { w->close(); };
     if (c.closeAtSound) {
         output.OnPlay = [&](int n) {

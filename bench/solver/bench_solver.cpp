@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solver's targets on numbered deals 1..N: a line found within 1 s and within 10 s,
+// a loss proved within 10 s, the peak memory of one search, and a fair hint player's wins
+// with each choice's time. Deals run side by side on several threads, each search on one
+// thread, its time counted as that thread's processor time.
+//
+// Environment: QUILLMOOR_SOLVER_DEALS (2000), QUILLMOOR_SOLVER_SECONDS (10),
+// QUILLMOOR_SOLVER_THREADS (half the cores), QUILLMOOR_SOLVER_FAIR_DEALS (the deals the
+// fair player plays; as many as QUILLMOOR_SOLVER_DEALS).
+#include "DealInput.h"
+#include "QuietHost.h"
+#include "Solver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace quillmoor;
+using namespace quillmoor::solver;
+
+namespace {
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+int EnvInt(const char *name, int fallback) {
+    const char *v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+double EnvDouble(const char *name, double fallback) {
+    const char *v = std::getenv(name);
+    return v && *v ? std::atof(v) : fallback;
+}
+
+struct Setting {
+    const char *name;
+    DealOptions options;
+};
+
+struct Outcome {
+    Verdict verdict = Verdict::Unknown;
+    double seconds = 0;
+    std::size_t bytes = 0;
+};
+
+struct FairGame {
+    bool won = false;
+    int choices = 0;
+    int slow = 0;          // choices over 150 ms
+    double slowest = 0;
+};
+
+// Runs job(i) for i in 0..n-1 on `threads` threads.
+template <typename Job>
+void Parallel(int n, int threads, Job job) {
+    std::atomic<int> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (int i = next++; i < n; i = next++) job(i);
+        });
+    for (auto &th : pool) th.join();
+}
+
+// A whole game by hints alone. A player may always draw and undo to see the next card
+// (the draw that would end the game is the pile's last card, whose place is no secret),
+// so the hint is told the next card.
+FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
+    QuietHost host;
+    GameRules r(host);
+    host.Attach(r);
+    r.Level = options.level;
+    r.DrawTop = options.drawTop;
+    r.NewGame();
+    r.MinDrawPile = options.minimum;
+    r.SelectDealClick(number);
+    FairGame game;
+    for (int moves = 0; moves < 1000 && r.CardsLeft > 0; ++moves) {
+        Seen seen;
+        seen.nextDrawKnown = true;
+        seen.shiftVisible = r.View().ShiftVisible;
+        const double start = ThreadSeconds();
+        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), 0.1);
+        const double took = ThreadSeconds() - start;
+        ++game.choices;
+        game.slow += took > 0.15;
+        game.slowest = std::max(game.slowest, took);
+        if (!h.found) break;
+        Perform(r, h.action);
+    }
+    game.won = r.CardsLeft == 0;
+    return game;
+}
+
+double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
+
+void Run(const Setting &setting, int deals, int fairDeals, double seconds, int threads) {
+    std::vector<Outcome> out(static_cast<std::size_t>(deals));
+    Parallel(deals, threads, [&](int i) {
+        const GameState g = DealNumbered(std::uint32_t(i + 1), setting.options);
+        Budget b;
+        b.seconds = seconds;
+        b.threadTime = true;
+        const double start = ThreadSeconds();
+        const Result r = Solve(g, b);
+        out[std::size_t(i)] = {r.verdict, ThreadSeconds() - start, r.memoryBytes};
+    });
+    int won1 = 0, won10 = 0, lost10 = 0;
+    std::size_t peak = 0;
+    for (const Outcome &o : out) {
+        won1 += o.verdict == Verdict::Won && o.seconds <= 1.0;
+        won10 += o.verdict == Verdict::Won && o.seconds <= 10.0;
+        lost10 += o.verdict == Verdict::Lost && o.seconds <= 10.0;
+        peak = std::max(peak, o.bytes);
+    }
+    std::vector<FairGame> fair(static_cast<std::size_t>(fairDeals));
+    Parallel(fairDeals, threads, [&](int i) { fair[std::size_t(i)] = PlayFair(std::uint32_t(i + 1), setting.options); });
+    int fairWon = 0, choices = 0, slow = 0;
+    double slowest = 0;
+    for (const FairGame &f : fair) {
+        fairWon += f.won;
+        choices += f.choices;
+        slow += f.slow;
+        slowest = std::max(slowest, f.slowest);
+    }
+    std::printf("\n%s: deals 1..%d, %.0f s each (processor time), %d threads\n", setting.name, deals, seconds, threads);
+    std::printf("  line found within 1 s    %6.1f%%   target >= 45%%  (baseline 33%%)\n", Percent(won1, deals));
+    if (seconds >= 10)
+        std::printf("  line found within 10 s   %6.1f%%   target >= 55%%\n", Percent(won10, deals));
+    else
+        std::printf("  line found within %.0f s    %6.1f%%   (10 s target >= 55%%: not run)\n", seconds, Percent(won10, deals));
+    std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%)\n", std::min(seconds, 10.0), Percent(lost10, deals));
+    std::printf("  peak memory of a search  %6.1f MB  target <= 256 MB\n", double(peak) / (1 << 20));
+    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), deals 1..%d\n", Percent(fairWon, fairDeals), fairDeals);
+    std::printf("  hint choices over 150 ms %6d of %d (slowest %.0f ms)   target 0\n", slow, choices, slowest * 1000);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+    const int deals = EnvInt("QUILLMOOR_SOLVER_DEALS", 2000);
+    const int fairDeals = EnvInt("QUILLMOOR_SOLVER_FAIR_DEALS", deals);
+    const double seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 10);
+    const int threads = std::max(1, EnvInt("QUILLMOOR_SOLVER_THREADS", int(std::thread::hardware_concurrency() / 2)));
+    DealOptions hard, easy, minimum;
+    easy.level = 1;
+    minimum.minimum = 25;
+    const Setting settings[] = {{"hard level, draw on top, no minimum", hard},
+                                {"easy level, draw on top, no minimum", easy},
+                                {"hard level, draw on top, minimum 25", minimum}};
+    for (const Setting &s : settings) Run(s, deals, fairDeals, seconds, threads);
+    return 0;
+}
