@@ -37,9 +37,11 @@ Rules Sampled(const Rules &known, bool nextKnown, Random &random) {
     return r;
 }
 
-bool SampleWins(const Node &n, const Rules &rules, double seconds, const std::atomic<bool> *cancel) {
+bool SampleWins(const Node &n, const Rules &rules, double seconds, bool clockStops,
+                const std::atomic<bool> *cancel) {
     Budget b;
-    b.seconds = seconds * 4;   // a backstop; the count of positions ends the search
+    // A backstop; the count of positions ends the search.
+    b.seconds = clockStops ? seconds * 4 : 1e9;
     b.positions = std::max<std::uint64_t>(64, std::uint64_t(seconds * PositionsPerSecond));
     b.memoryBytes = std::size_t(16) << 20;
     Search search(rules, b, cancel);
@@ -66,7 +68,7 @@ Action FirstAction(const Node &n, const Step &step, bool raised, const GameState
 }  // namespace
 
 Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, double seconds,
-              const std::atomic<bool> *cancel) {
+              const std::atomic<bool> *cancel, bool clockStops) {
     Hint hint;
     if (!CheckPosition(position).empty() || position.CardsLeft == 0) return hint;
     const Clock::time_point start = Clock::now();
@@ -94,12 +96,13 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
     const double perSearch = seconds * 0.8 / double(Rounds * choices.size());
     // The count of positions ends each search; the clock only stops the rounds on a
     // machine far slower than the count assumes.
-    for (int round = 0; round < Rounds && !Cancelled(cancel) && Since(start) < seconds; ++round) {
+    const auto inTime = [&] { return !clockStops || Since(start) < seconds; };
+    for (int round = 0; round < Rounds && !Cancelled(cancel) && inTime(); ++round) {
         const Rules sample = Sampled(known, seen.nextDrawKnown, random);
         for (std::size_t i = 0; i < choices.size(); ++i) {
             Node child = root;
             Apply(child, choices[i], sample);
-            wins[i] += SampleWins(child, sample, perSearch, cancel);
+            wins[i] += SampleWins(child, sample, perSearch, clockStops, cancel);
         }
         ++hint.samples;
     }
@@ -110,7 +113,8 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
 }
 
 Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop, const Seen &seen,
-                  std::uint64_t seed, double seconds, const std::atomic<bool> *cancel) {
+                  std::uint64_t seed, double seconds, const std::atomic<bool> *cancel,
+                  bool clockStops) {
     Odds odds;
     if (!CheckPosition(position).empty()) return odds;
     GameState g = position;
@@ -122,9 +126,10 @@ Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop, c
     Random random(seed);
     constexpr int Samples = 12;
     const double perSample = seconds * 0.8 / Samples;
-    for (int i = 0; i < Samples && Since(start) < seconds && !Cancelled(cancel); ++i) {
+    for (int i = 0; i < Samples && (!clockStops || Since(start) < seconds) && !Cancelled(cancel);
+         ++i) {
         const Rules sample = Sampled(known, seen.nextDrawKnown, random);
-        odds.won += SampleWins(root, sample, perSample, cancel);
+        odds.won += SampleWins(root, sample, perSample, clockStops, cancel);
         ++odds.samples;
     }
     if (odds.samples == 0) return odds;

@@ -108,8 +108,13 @@ struct Hint {
     int samples = 0;   // orders of the unseen cards tried
     int wins = 0;      // of them, how many the search won
 };
+//
+// `seconds` sets how many positions each sampled search may look at; the clock stops the
+// vote early only on a machine far slower than that count assumes. With `clockStops`
+// false it never does, so the answer depends on the position and the seed alone, however
+// slow the build (a sanitizer's) or busy the machine.
 Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, double seconds,
-              const std::atomic<bool> *cancel = nullptr);
+              const std::atomic<bool> *cancel = nullptr, bool clockStops = true);
 
 // The chance of a win with fair play from the position under the given options, from
 // sampled orders of the unseen cards. A band is an estimate, never a proof: None means no
@@ -120,7 +125,9 @@ struct Odds {
     int won = 0;
     Band band = Band::Poor;
 };
+// `seconds` and `clockStops` as for FairHint.
 Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop, const Seen &seen,
-                  std::uint64_t seed, double seconds, const std::atomic<bool> *cancel = nullptr);
+                  std::uint64_t seed, double seconds, const std::atomic<bool> *cancel = nullptr,
+                  bool clockStops = true);
 
 }  // namespace quillmoor::solver

@@ -27,6 +27,9 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP SESSION_MANAGER
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer that is not
+# NUL-terminated, which strict string checks report as an overflow at every xcb start.
+[[ -z ${ASAN_OPTIONS:-} ]] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 
 wait_window() {   # NAME: prints the id of the visible window of exactly that name
     local id
@@ -35,7 +38,7 @@ wait_window() {   # NAME: prints the id of the visible window of exactly that na
         [[ -n $id ]] && { echo "$id"; return 0; }
         sleep 0.05
     done
-    fail "no window \"$1\""
+    cat "$work/program.log" >&2 2>/dev/null; fail "no window \"$1\""
 }
 
 "$program" 2>"$work/program.log" &

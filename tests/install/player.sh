@@ -33,8 +33,25 @@ remove_player() {
     return 1
 }
 
+# The sanitizer build's settings go along (its leak suppressions copied where the
+# player can read them); nothing else of the caller's environment does.
+sanitizer_env() {
+    local v value
+    for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        value=${!v:-}
+        [[ -n $value ]] || continue
+        if [[ $v == LSAN_OPTIONS && $value =~ suppressions=([^:]*) && -r ${BASH_REMATCH[1]} ]]; then
+            cp "${BASH_REMATCH[1]}" "$work/lsan.supp" && chmod a+r "$work/lsan.supp"
+            value=${value/"${BASH_REMATCH[1]}"/"$work/lsan.supp"}
+        fi
+        printf '%s=%s\n' "$v" "$value"
+    done
+}
+
 as_player() {   # HOME PROGRAM [notice]
-    runuser -u "$player" -- env -i PATH="$PATH" HOME="$1" LANG=C.UTF-8 \
+    local extra=()
+    mapfile -t extra < <(sanitizer_env)
+    runuser -u "$player" -- env -i PATH="$PATH" HOME="$1" LANG=C.UTF-8 "${extra[@]}" \
         bash "$work/play_installed.sh" "$2" "$work/clicks" ${3:-}
 }
 

@@ -209,7 +209,9 @@ TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
             ASSERT_NE(other.DrawPile, g.DrawPile);
             Seen seen;
             seen.nextDrawKnown = nextKnown;
-            const Hint a = FairHint(g, seen, 17, 0.1), b = FairHint(other, seen, 17, 0.1);
+            // The clock must not cut one vote short of the other: only the count ends them.
+            const Hint a = FairHint(g, seen, 17, 0.1, nullptr, false),
+                       b = FairHint(other, seen, 17, 0.1, nullptr, false);
             ASSERT_TRUE(a.found);
             // The clock cuts the rounds short only on a machine far slower than this one
             // (a sanitizer build): then the two may have had different rounds.
@@ -217,7 +219,8 @@ TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
             EXPECT_EQ(a.action, b.action) << number;
             EXPECT_EQ(a.wins, b.wins);
             EXPECT_EQ(a.samples, b.samples);
-            const Odds x = EstimateOdds(g, 2, true, seen, 3, 0.2), y = EstimateOdds(other, 2, true, seen, 3, 0.2);
+            const Odds x = EstimateOdds(g, 2, true, seen, 3, 0.2, nullptr, false),
+                       y = EstimateOdds(other, 2, true, seen, 3, 0.2, nullptr, false);
             if (x.samples != 12 || y.samples != 12) continue;
             EXPECT_EQ(x.won, y.won);
         }
