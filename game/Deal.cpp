@@ -103,8 +103,8 @@ void GameRules::NewGame() {
     // reach would loop for ever: when the deal repeats itself (no fresh shuffle), the
     // first pass is accepted, since every further one would give the same deal; and a
     // minimum above the largest draw pile any deal leaves is ignored after one pass.
-    // A minimum that few deals reach (an edited file may hold up to 255) ends at the
-    // pass budget with the last deal.
+    // A minimum above the dialog's choices that few deals reach (an edited file may hold
+    // up to 255) ends at the pass budget with the last deal.
     ChooseDealNumber();
     Dealing = true;
     int passes = 0;
@@ -119,7 +119,8 @@ void GameRules::NewGame() {
             return;
         }
         ShowDrawCounter(DrawCount);
-        if (DealRepeats() || MinDrawPile > MaxDealtDrawPile || ++passes == MaxDealPasses) break;
+        if (DealRepeats() || MinDrawPile > MaxDealtDrawPile) break;
+        if (MinDrawPile > LargestOfferedMinimum && ++passes == MaxDealPasses) break;
     }
     Dealing = false;
     ReplayRequested = false;

@@ -23,13 +23,14 @@ enum class MouseButton : std::uint8_t { Left, Right, Middle };
 inline constexpr char TestOrderName[] = "PlumbKiwi";
 // The largest draw pile a deal can leave: 35 table cards diverting two each.
 constexpr int MaxDealtDrawPile = 69;
-// The most passes one New Game deals: a pass on screen costs up to 13.5 ms here (with
-// the machine busy), so the budget ends within 2 s. One deal in 20 leaves 30 cards or
-// more, so the highest minimum the Options dialog offers is missed within the budget
-// once in about 1,300 New Games (20 and 25 never in practice); one deal in 1,100 leaves
-// 36 and one in 40,000 leaves 40, so an edited file's higher minimums mostly end at the
-// budget, with the last deal.
+// The most passes one New Game deals for a minimum the Options dialog does not offer
+// (only an edited file holds one): a pass on screen costs up to 13.5 ms here (with the
+// machine busy), so the budget ends within 2 s. One deal in 1,100 leaves 36 cards and one
+// in 40,000 leaves 40, so such minimums mostly end at the budget, with the last deal.
+// The dialog's own 20, 25 and 30 deal until they are reached, as they always have: one
+// deal in 20 leaves 30 or more, so 30 takes some 20 passes on average.
 constexpr int MaxDealPasses = 140;
+constexpr int LargestOfferedMinimum = 30;
 
 class GameRules : public GameState {
 public:

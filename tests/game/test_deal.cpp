@@ -297,7 +297,7 @@ TEST_P(MinimumTest, PassesEndWithACompleteDeal) {
 }
 
 // Any byte an edited file may hold ends New Game within the budget, and the minimums the
-// Options dialog offers are reached.
+// Options dialog offers are always reached, however many passes that takes.
 TEST(NewGameMinimum, EveryByteEndsWithACompleteDeal) {
     for (int minimum = 0; minimum <= 255; ++minimum) {
         for (std::uint64_t seed = 1; seed <= (minimum <= 30 ? 20u : 1u); ++seed) {
@@ -308,7 +308,9 @@ TEST(NewGameMinimum, EveryByteEndsWithACompleteDeal) {
             rules.MinDrawPile = std::uint8_t(minimum);
             rules.Seed(seed * 1000 + std::uint64_t(minimum));
             rules.NewGame();
-            ASSERT_LE(host.drawCounterShown - 1, MaxDealPasses) << "minimum " << minimum;
+            if (minimum > LargestOfferedMinimum) {
+                ASSERT_LE(host.drawCounterShown - 1, MaxDealPasses) << "minimum " << minimum;
+            }
             ASSERT_FALSE(rules.Dealing);
             ASSERT_EQ(rules.StartDrawCount, rules.DrawCount);
             if (minimum <= 30) {
@@ -392,4 +394,22 @@ TEST_F(RulesTest, DealNumberKeptByReplayAndNewByNewGame) {
     EXPECT_TRUE(TwoPacks(rules.Deck));
     NewGame(TestOrderName);
     EXPECT_EQ(rules.DealNumber(), 0u);
+}
+
+// The dialog's highest minimum is dealt until it is reached, even in the rare New Game
+// that needs more passes than an edited file's minimum is given.
+TEST(NewGameMinimum, ThirtyIsReachedPastThePassBudget) {
+    int most = 0;
+    for (std::uint64_t seed = 1; seed <= 4000; ++seed) {
+        RecordingHost host;
+        TestRules rules(host);
+        host.rules = &rules;
+        rules.PlayerName = "Ann";
+        rules.MinDrawPile = LargestOfferedMinimum;
+        rules.Seed(seed);
+        rules.NewGame();
+        ASSERT_GE(rules.DrawCount, LargestOfferedMinimum) << "seed " << seed;
+        most = std::max(most, host.drawCounterShown - 1);
+    }
+    EXPECT_GT(most, MaxDealPasses) << "no seed needed more passes than the budget";
 }
