@@ -2,6 +2,7 @@
 #include "AccessiblePlace.h"
 
 #include "Carddeck.h"
+#include "GraphicControl.h"
 #include "Label3d.h"
 
 #include <QAccessibleWidget>
@@ -35,6 +36,20 @@ public:
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    // A place the player clicks can be pressed by the reader: the click's own handlers run.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (role() == QAccessible::Button && qobject_cast<TGraphicControl *>(widget()))
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override {
+        auto *control = qobject_cast<TGraphicControl *>(widget());
+        if (name == pressAction() && control && role() == QAccessible::Button)
+            return control->ClickForReader();
+        QAccessibleWidget::doAction(name);
+    }
 
     QVariant currentValue() const override { return number(); }
     void setCurrentValue(const QVariant &) override {}   // shown, never set by the reader

@@ -16,6 +16,14 @@ QColor TGraphicControl::parentBackground() const {
     return p ? p->palette().color(p->backgroundRole()) : palette().color(QPalette::Window);
 }
 
+void TGraphicControl::ClickForReader() {
+    if (!isEnabled() || !isVisible()) return;
+    const QPoint middle = rect().center();
+    emit MouseDown(this, Qt::LeftButton, Qt::NoModifier, middle);
+    emit Click(this);
+    emit MouseUp(this, Qt::LeftButton, Qt::NoModifier, middle);
+}
+
 void TGraphicControl::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) m_clicked = true;
     emit MouseDown(this, event->button(), event->modifiers(), event->position().toPoint());

@@ -19,6 +19,10 @@ public:
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
+    // What a left click in the middle of the control reports (press, click, release), for
+    // a screen reader's "press": the handlers bound to the mouse run as for a click.
+    void ClickForReader();
+
 signals:
     // Every button press, also the second press of a double click.
     void MouseDown(quillmoor::TGraphicControl *Sender, Qt::MouseButton Button,

@@ -24,27 +24,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+source "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
 cp "$program" "$work/quillmoor"
 "$keyplan" >"$work/plan" || fail "no plan"
 actions=$(wc -l <"$work/plan")
 
-wait_window() {   # NAME
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    fail "no window \"$1\""
-}
 start() {   # a fresh player "PlumbKiwi"; sets main, cx, cy and the window's rectangle
     rm -f "$work/quillmoor.INI"
     "$work/quillmoor" 2>>"$work/game.log" &
@@ -62,8 +47,7 @@ start() {   # a fresh player "PlumbKiwi"; sets main, cx, cy and the window's rec
 }
 finish() {   # closes the window as a window manager does; the game must end cleanly
     "$wm_delete" "$main"
-    for _ in $(seq 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-    wait "$game" || fail "the program ended with status $?"
+    wait_exit "$game" || fail "the program ended with status $?"
     game=
 }
 shot() {   # FILE: the window once it has stopped changing

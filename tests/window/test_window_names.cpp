@@ -124,6 +124,25 @@ TEST_F(Names, CardPlacesSayWhatTheyShowAndFollowADrawAndAPlay) {
               QStringLiteral("Drew the %1").arg(CardName(s.DrawnCard)));
 }
 
+// A reader's "press" on a place is the click: the same handlers, the same move.
+TEST_F(Names, AReadersPressOnAPlaceIsTheClick) {
+    const TMainControls &c = w->Ctl;
+    const GameState &s = w->State();
+    auto press = [](QWidget *place) {
+        QAccessibleActionInterface *a = QAccessible::queryAccessibleInterface(place)->actionInterface();
+        ASSERT_TRUE(a && a->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        a->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    const int left = s.DrawCount;
+    press(c.card_Drawpile);
+    EXPECT_EQ(s.DrawCount, left - 1);
+    press(c.TableCardCtl[4]);   // the king of clubs to Kings stack 1
+    EXPECT_EQ(s.StackNeed[1], 51);
+    press(c.StackLabel[2]);     // no card waits for a stack: nothing happens
+    EXPECT_EQ(s.CardsLeft, 103);
+}
+
 // Walks everything a reader can reach from `root` and lists the controls without a name.
 void unnamed(QAccessibleInterface *i, const QString &path, QStringList &out) {
     static const QList<QAccessible::Role> needName = {
