@@ -12,7 +12,8 @@ if [[ -z ${ATSPI_INSIDE:-} ]]; then
     xvfb_pid=
     cleanup() {
         [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-        rm -rf "$work"
+        # The verdict is the session's: a file still being let go must not turn it.
+        rm -rf "$work" || true
     }
     trap cleanup EXIT
     fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -32,9 +33,15 @@ export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 game=
+# The game saves its profile into the work folder as it ends: wait for it, so that the
+# folder is let go before it is removed.
 finish() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null || true
+    if [[ -n $game ]]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+    fi
     kill "$launcher" 2>/dev/null || true
+    wait "$launcher" 2>/dev/null || true
 }
 trap finish EXIT
 for _ in $(seq 100); do
