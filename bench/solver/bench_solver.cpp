@@ -6,7 +6,9 @@
 //
 // Environment: QUILLMOOR_SOLVER_DEALS (2000), QUILLMOOR_SOLVER_SECONDS (10),
 // QUILLMOOR_SOLVER_THREADS (half the cores), QUILLMOOR_SOLVER_FAIR_DEALS (the deals the
-// fair player plays; as many as QUILLMOOR_SOLVER_DEALS).
+// fair player plays; as many as QUILLMOOR_SOLVER_DEALS), QUILLMOOR_SOLVER_FIRST_DEAL (1: the
+// first deal's number, so that a second range can check what the first one showed),
+// QUILLMOOR_SOLVER_SETTINGS (all three: any of "hard", "easy", "minimum" to run only those).
 #include "DealInput.h"
 #include "QuietHost.h"
 #include "Solver.h"
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -42,6 +45,7 @@ double EnvDouble(const char *name, double fallback) {
 }
 
 struct Setting {
+    const char *key;
     const char *name;
     DealOptions options;
 };
@@ -103,10 +107,10 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
 
 double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
 
-void Run(const Setting &setting, int deals, int fairDeals, double seconds, int threads) {
+void Run(const Setting &setting, int first, int deals, int fairDeals, double seconds, int threads) {
     std::vector<Outcome> out(static_cast<std::size_t>(deals));
     Parallel(deals, threads, [&](int i) {
-        const GameState g = DealNumbered(std::uint32_t(i + 1), setting.options);
+        const GameState g = DealNumbered(std::uint32_t(first + i), setting.options);
         Budget b;
         b.seconds = seconds;
         b.threadTime = true;
@@ -123,7 +127,7 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         peak = std::max(peak, o.bytes);
     }
     std::vector<FairGame> fair(static_cast<std::size_t>(fairDeals));
-    Parallel(fairDeals, threads, [&](int i) { fair[std::size_t(i)] = PlayFair(std::uint32_t(i + 1), setting.options); });
+    Parallel(fairDeals, threads, [&](int i) { fair[std::size_t(i)] = PlayFair(std::uint32_t(first + i), setting.options); });
     int fairWon = 0, choices = 0, slow = 0;
     double slowest = 0;
     for (const FairGame &f : fair) {
@@ -132,7 +136,8 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         slow += f.slow;
         slowest = std::max(slowest, f.slowest);
     }
-    std::printf("\n%s: deals 1..%d, %.0f s each (processor time), %d threads\n", setting.name, deals, seconds, threads);
+    std::printf("\n%s: deals %d..%d, %.0f s each (processor time), %d threads\n", setting.name, first,
+                first + deals - 1, seconds, threads);
     std::printf("  line found within 1 s    %6.1f%%   target >= 45%%  (baseline 33%%)\n", Percent(won1, deals));
     if (seconds >= 10)
         std::printf("  line found within 10 s   %6.1f%%   target >= 55%%\n", Percent(won10, deals));
@@ -140,7 +145,8 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         std::printf("  line found within %.0f s    %6.1f%%   (10 s target >= 55%%: not run)\n", seconds, Percent(won10, deals));
     std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%)\n", std::min(seconds, 10.0), Percent(lost10, deals));
     std::printf("  peak memory of a search  %6.1f MB  target <= 256 MB\n", double(peak) / (1 << 20));
-    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), deals 1..%d\n", Percent(fairWon, fairDeals), fairDeals);
+    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), deals %d..%d\n", Percent(fairWon, fairDeals), first,
+                first + fairDeals - 1);
     std::printf("  hint choices over 150 ms %6d of %d (slowest %.0f ms)   target 0\n", slow, choices, slowest * 1000);
     std::fflush(stdout);
 }
@@ -148,6 +154,7 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
 }  // namespace
 
 int main() {
+    const int first = std::max(1, EnvInt("QUILLMOOR_SOLVER_FIRST_DEAL", 1));
     const int deals = EnvInt("QUILLMOOR_SOLVER_DEALS", 2000);
     const int fairDeals = EnvInt("QUILLMOOR_SOLVER_FAIR_DEALS", deals);
     const double seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 10);
@@ -155,9 +162,11 @@ int main() {
     DealOptions hard, easy, minimum;
     easy.level = 1;
     minimum.minimum = 25;
-    const Setting settings[] = {{"hard level, draw on top, no minimum", hard},
-                                {"easy level, draw on top, no minimum", easy},
-                                {"hard level, draw on top, minimum 25", minimum}};
-    for (const Setting &s : settings) Run(s, deals, fairDeals, seconds, threads);
+    const Setting settings[] = {{"hard", "hard level, draw on top, no minimum", hard},
+                                {"easy", "easy level, draw on top, no minimum", easy},
+                                {"minimum", "hard level, draw on top, minimum 25", minimum}};
+    const char *only = std::getenv("QUILLMOOR_SOLVER_SETTINGS");
+    for (const Setting &s : settings)
+        if (!only || !*only || std::strstr(only, s.key)) Run(s, first, deals, fairDeals, seconds, threads);
     return 0;
 }
