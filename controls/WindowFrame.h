@@ -66,8 +66,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FrameActions)
 // hints cannot say it: they offer resizing to every window with a button, take a close box
 // for a system menu, and send functions alone for a title without buttons (and a window
 // manager then draws every button). A window manager still has the last word: openbox
-// draws close and minimise on every titled window, and in its usual layout a greyed,
-// inert maximise between them.
+// draws close and minimise on every titled window, and in its usual layout a disabled
+// maximise between them, which its usual theme draws like the others.
 void AskForFrame(QWidget *window, FrameParts parts, FrameActions actions);
 
 // A dialog with a title bar and a border but no buttons on it: no close box, no system
