@@ -55,10 +55,7 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-}  // namespace
-
-bool FindSafePlay(const Node &n, Step &step) {
-    const Reaches reach(n);
+bool SafeIn(const Node &n, const Reaches &reach, Step &step) {
     for (int s = 0; s < StackCount; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
@@ -81,8 +78,7 @@ bool FindSafePlay(const Node &n, Step &step) {
 // must go now to one of two places (both stacks need it, or one needs it and both copies
 // are in reach), is decided at once between those two. Otherwise every play that fits,
 // each a copy the stack may also leave for its partner, and then the draws.
-bool FindPlay(const Node &n, Step &step) {
-    const Reaches reach(n);
+bool PlayIn(const Node &n, const Reaches &reach, Step &step) {
     for (int s = 0; s < StackCount; ++s) {
         if (n.need[s] == 0) continue;
         const Reach &r = reach.of[std::size_t(s)];
@@ -94,8 +90,7 @@ bool FindPlay(const Node &n, Step &step) {
     return false;
 }
 
-bool FindSplit(const Node &n, Step (&split)[2]) {
-    const Reaches reach(n);
+bool SplitIn(const Node &n, const Reaches &reach, Step (&split)[2]) {
     for (int s = 0; s < StackCount; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
@@ -118,14 +113,28 @@ bool FindSplit(const Node &n, Step (&split)[2]) {
     return false;
 }
 
+}  // namespace
+
+bool FindSafePlay(const Node &n, Step &step) { return SafeIn(n, Reaches(n), step); }
+
+bool FindPlay(const Node &n, Step &step) { return PlayIn(n, Reaches(n), step); }
+
+bool FindSplit(const Node &n, Step (&split)[2]) { return SplitIn(n, Reaches(n), split); }
+
+bool FindEagerPlay(const Node &n, Step &step, bool stopAtSplit) {
+    const Reaches reach(n);
+    Step split[2];
+    return SafeIn(n, reach, step) || (!(stopAtSplit && SplitIn(n, reach, split)) && PlayIn(n, reach, step));
+}
+
 void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager, bool rowNow) {
     out.clear();
+    const Reaches reach(n);
     Step split[2];
-    if (FindSplit(n, split)) {
+    if (SplitIn(n, reach, split)) {
         out.assign({split[0], split[1]});
         return;
     }
-    const Reaches reach(n);
     for (int s = 0; s < StackCount && !eager; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
