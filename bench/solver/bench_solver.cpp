@@ -6,7 +6,9 @@
 //
 // Environment: QUILLMOOR_SOLVER_DEALS (2000), QUILLMOOR_SOLVER_SECONDS (10),
 // QUILLMOOR_SOLVER_THREADS (half the cores), QUILLMOOR_SOLVER_FAIR_DEALS (the deals the
-// fair player plays; as many as QUILLMOOR_SOLVER_DEALS).
+// fair player plays; as many as QUILLMOOR_SOLVER_DEALS; 0 for none),
+// QUILLMOOR_SOLVER_FIRST (the first deal's number, 1), QUILLMOOR_SOLVER_SETTINGS (which
+// of the three tables, as a string of their numbers: "123").
 #include "DealInput.h"
 #include "QuietHost.h"
 #include "Solver.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -103,10 +106,10 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
 
 double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
 
-void Run(const Setting &setting, int deals, int fairDeals, double seconds, int threads) {
+void Run(const Setting &setting, int first, int deals, int fairDeals, double seconds, int threads) {
     std::vector<Outcome> out(static_cast<std::size_t>(deals));
     Parallel(deals, threads, [&](int i) {
-        const GameState g = DealNumbered(std::uint32_t(i + 1), setting.options);
+        const GameState g = DealNumbered(std::uint32_t(first + i), setting.options);
         Budget b;
         b.seconds = seconds;
         b.threadTime = true;
@@ -123,7 +126,7 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         peak = std::max(peak, o.bytes);
     }
     std::vector<FairGame> fair(static_cast<std::size_t>(fairDeals));
-    Parallel(fairDeals, threads, [&](int i) { fair[std::size_t(i)] = PlayFair(std::uint32_t(i + 1), setting.options); });
+    Parallel(fairDeals, threads, [&](int i) { fair[std::size_t(i)] = PlayFair(std::uint32_t(first + i), setting.options); });
     int fairWon = 0, choices = 0, slow = 0;
     double slowest = 0;
     for (const FairGame &f : fair) {
@@ -132,15 +135,16 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         slow += f.slow;
         slowest = std::max(slowest, f.slowest);
     }
-    std::printf("\n%s: deals 1..%d, %.0f s each (processor time), %d threads\n", setting.name, deals, seconds, threads);
+    const int last = first + deals - 1;
+    std::printf("\n%s: deals %d..%d, %.0f s each (processor time), %d threads\n", setting.name, first, last, seconds, threads);
     std::printf("  line found within 1 s    %6.1f%%   target >= 45%%  (baseline 33%%)\n", Percent(won1, deals));
     if (seconds >= 10)
         std::printf("  line found within 10 s   %6.1f%%   target >= 55%%\n", Percent(won10, deals));
     else
         std::printf("  line found within %.0f s    %6.1f%%   (10 s target >= 55%%: not run)\n", seconds, Percent(won10, deals));
-    std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%)\n", std::min(seconds, 10.0), Percent(lost10, deals));
+    std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%), %d deals\n", std::min(seconds, 10.0), Percent(lost10, deals), lost10);
     std::printf("  peak memory of a search  %6.1f MB  target <= 256 MB\n", double(peak) / (1 << 20));
-    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), deals 1..%d\n", Percent(fairWon, fairDeals), fairDeals);
+    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), deals %d..%d\n", Percent(fairWon, fairDeals), first, first + fairDeals - 1);
     std::printf("  hint choices over 150 ms %6d of %d (slowest %.0f ms)   target 0\n", slow, choices, slowest * 1000);
     std::fflush(stdout);
 }
@@ -152,12 +156,16 @@ int main() {
     const int fairDeals = EnvInt("QUILLMOOR_SOLVER_FAIR_DEALS", deals);
     const double seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 10);
     const int threads = std::max(1, EnvInt("QUILLMOOR_SOLVER_THREADS", int(std::thread::hardware_concurrency() / 2)));
+    const int first = EnvInt("QUILLMOOR_SOLVER_FIRST", 1);
+    const char *chosen = std::getenv("QUILLMOOR_SOLVER_SETTINGS");
+    const std::string which = chosen && *chosen ? chosen : "123";
     DealOptions hard, easy, minimum;
     easy.level = 1;
     minimum.minimum = 25;
     const Setting settings[] = {{"hard level, draw on top, no minimum", hard},
                                 {"easy level, draw on top, no minimum", easy},
                                 {"hard level, draw on top, minimum 25", minimum}};
-    for (const Setting &s : settings) Run(s, deals, fairDeals, seconds, threads);
+    for (int k = 0; k < 3; ++k)
+        if (which.find(char('1' + k)) != std::string::npos) Run(settings[k], first, deals, fairDeals, seconds, threads);
     return 0;
 }
