@@ -25,7 +25,7 @@ std::size_t TableBytes(const Budget &budget) {
 // The eager pass's part of the time.
 constexpr double EagerShare = 0.5;
 // Positions of the easier game the dead-end bound may try before it gives up.
-constexpr int RootDeadEndEffort = 10000;
+constexpr int RootDeadEndEffort = 100000;
 constexpr int DeadEndEffort = 300;
 
 }  // namespace
