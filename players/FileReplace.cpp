@@ -25,10 +25,13 @@ bool WriteAll(int fd, const char *data, qsizetype size) {
 }
 
 // A fresh file beside `target`, mode 0600 while it is written when an old file's mode is
-// to be copied, else 0666 less the umask, as any new file.
+// to be copied, else 0666 less the umask, as any new file. The name comes from the
+// system's source each time: processes forked from one another share the state of any
+// generator of their own, so they would all try the same names, and the files left by
+// saves that were killed would take every one of them in the end.
 int CreateBeside(const QByteArray &target, bool copyMode, QByteArray &name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        name = target + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               copyMode ? 0600 : 0666);
         if (fd >= 0 || errno != EEXIST) return fd;

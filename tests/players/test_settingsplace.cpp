@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,7 +28,15 @@ template <typename F> void AsOrdinaryUser(F check) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(2);
-        check();
+        // A throw must not carry the child on into the rest of the tests.
+        try {
+            check();
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "the child threw: %s\n", e.what());
+            ::_exit(3);
+        } catch (...) {
+            ::_exit(3);
+        }
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
