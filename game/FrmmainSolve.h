@@ -34,9 +34,9 @@ class TSolveCommands : public QObject {
     Q_OBJECT
 public:
     // Time a search may take: the hint's must answer at once; the odds' four settings
-    // together in under a second.
-    static constexpr double HintSeconds = 0.05;
-    static constexpr double OddsSeconds = 0.18;
+    // together in under a second. The bench times the same budgets.
+    static constexpr double HintSeconds = solver::HintSeconds;
+    static constexpr double OddsSeconds = solver::OddsSeconds;
     static constexpr double SolveSeconds = 10;
     static constexpr double LongerSeconds = 60;
 

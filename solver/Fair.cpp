@@ -19,10 +19,13 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Positions a sample's search may look at for each second of the budget: well under
-// the search's speed on a slow machine, so that the count, not the clock, ends it and
-// the answer depends on the seed alone.
-constexpr double PositionsPerSecond = 400000;
+// Positions the sampled searches may look at for each second of the budget: well under
+// the search's speed (about 700,000 a second on one core here, with or without debug
+// information), so that the count, not the clock, ends them and the answer depends on the
+// seed alone; the clock stops them only on a far slower build, a sanitizer's.
+constexpr double PositionsPerSecond = 450000;
+// The orders each round of a hint's vote judges its candidates on.
+constexpr int OrdersPerRound = 8;
 
 // The draw order with the unseen cards shuffled: all but the next card when it is known.
 // They are sorted first, so the real order beyond what was seen cannot show through.
@@ -37,18 +40,35 @@ Rules Sampled(const Rules &known, bool nextKnown, Random &random) {
     return r;
 }
 
-bool SampleWins(const Node &n, const Rules &rules, double seconds, bool clockStops,
-                const std::atomic<bool> *cancel) {
-    Budget b;
-    // A backstop; the count of positions ends the search.
-    b.seconds = clockStops ? seconds * 4 : 1e9;
-    b.positions = std::max<std::uint64_t>(64, std::uint64_t(seconds * PositionsPerSecond));
-    b.memoryBytes = std::size_t(16) << 20;
-    Search search(rules, b, cancel);
-    return search.Run(n) == Verdict::Won;
-}
-
 bool Cancelled(const std::atomic<bool> *cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
+// When the answer is due. Without `clockStops` there is none: the counts alone end the
+// searches, so that the answer depends on the position and the seed.
+struct Deadline {
+    Clock::time_point start = Clock::now();
+    double seconds = 0;
+    bool clockStops = true;
+    bool Passed() const { return clockStops && Since(start) >= seconds; }
+    double Left() const { return clockStops ? std::max(0.0, seconds - Since(start)) : 1e9; }
+};
+
+// A sampled order's judgement of a position: won, and else how near the search came.
+struct Judged {
+    bool won = false;
+    int fewestLeft = 104;
+};
+
+Judged Judge(const Node &n, const Rules &rules, std::uint64_t positions, const Deadline &deadline,
+             const std::atomic<bool> *cancel) {
+    Budget b;
+    b.seconds = deadline.Left();   // a backstop; the count of positions ends the search
+    b.positions = std::max<std::uint64_t>(64, positions);
+    b.memoryBytes = std::size_t(16) << 20;
+    b.proveLost = false;           // a sample only asks for a win, and quickly
+    Search search(rules, b, cancel);
+    const bool won = search.Run(n) == Verdict::Won;
+    return {won, won ? 0 : search.FewestLeft()};
+}
 
 // The player's first click of a step.
 Action FirstAction(const Node &n, const Step &step, bool raised, const GameState &g) {
@@ -65,13 +85,79 @@ Action FirstAction(const Node &n, const Step &step, bool raised, const GameState
     return row ? Action{Verb::Play, step.index + 1} : Action{Verb::Table, step.pile + 1};
 }
 
+// A candidate first step and what the sampled orders said of it so far.
+struct Candidate {
+    Step step;
+    int wins = 0;
+    int nearness = 0;   // cards taken off, summed over the samples not won
+    bool operator>(const Candidate &o) const {
+        return wins != o.wins ? wins > o.wins : nearness > o.nearness;
+    }
+};
+
+// Successive halving: every round judges the candidates still in on the same fresh
+// orders, then keeps the better half, so the budget goes where the choice is close. The
+// tallies run on over the rounds, every candidate still in having seen every order.
+class Vote {
+public:
+    Vote(const Node &root, const Rules &known, bool nextKnown, std::uint64_t seed)
+        : root_(root), known_(known), nextKnown_(nextKnown), random_(seed) {}
+
+    void Add(const Step &step) { in_.push_back(Candidate{step}); }
+
+    void Run(std::uint64_t positions, int perRound, const Deadline &deadline, const std::atomic<bool> *cancel) {
+        int rounds = 1;
+        while ((std::size_t(1) << rounds) < in_.size()) ++rounds;
+        bool going = true;
+        for (int round = 0; round < rounds && in_.size() > 1 && going; ++round) {
+            const std::uint64_t each = positions / std::uint64_t(rounds) / std::uint64_t(perRound * int(in_.size()));
+            for (int s = 0; s < perRound && going; ++s) going = JudgeOne(each, deadline, cancel);
+            std::stable_sort(in_.begin(), in_.end(), std::greater<>());
+            if (going) in_.resize((in_.size() + 1) / 2);
+        }
+    }
+
+    const Candidate &Best() const { return in_.front(); }
+    int Samples() const { return samples_; }
+
+private:
+    // Every candidate still in, judged on one fresh order; false when the time is up or
+    // the hint was cancelled, and then an order the clock cut short, which judged some
+    // candidates on less, is dropped.
+    bool JudgeOne(std::uint64_t each, const Deadline &deadline, const std::atomic<bool> *cancel) {
+        if (Cancelled(cancel) || deadline.Passed()) return false;
+        const Rules sample = Sampled(known_, nextKnown_, random_);
+        judged_.clear();
+        for (const Candidate &c : in_) {
+            Node child = root_;
+            Apply(child, c.step, sample);
+            judged_.push_back(Judge(child, sample, each, deadline, cancel));
+        }
+        if (Cancelled(cancel) || deadline.Passed()) return false;
+        for (std::size_t i = 0; i < in_.size(); ++i) {
+            in_[i].wins += judged_[i].won;
+            in_[i].nearness += judged_[i].won ? 0 : 104 - judged_[i].fewestLeft;
+        }
+        ++samples_;
+        return true;
+    }
+
+    const Node &root_;
+    const Rules &known_;
+    bool nextKnown_;
+    Random random_;
+    std::vector<Candidate> in_;
+    std::vector<Judged> judged_;
+    int samples_ = 0;
+};
+
 }  // namespace
 
 Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, double seconds,
               const std::atomic<bool> *cancel, bool clockStops) {
     Hint hint;
     if (!CheckPosition(position).empty() || position.CardsLeft == 0) return hint;
-    const Clock::time_point start = Clock::now();
+    const Deadline deadline{Clock::now(), seconds, clockStops};
     Rules known;
     const Node root = FromState(position, ShiftOffered(position, seen), known);
     const bool raised = position.TwoPlaces;
@@ -89,26 +175,12 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
     hint.action = FirstAction(root, choices[0], raised, position);
     if (choices.size() == 1) return hint;
 
-    // Rounds of one sampled order each, every choice judged on the same order.
-    Random random(seed);
-    std::vector<int> wins(choices.size(), 0);
-    constexpr int Rounds = 8;
-    const double perSearch = seconds * 0.8 / double(Rounds * choices.size());
-    // The count of positions ends each search; the clock only stops the rounds on a
-    // machine far slower than the count assumes.
-    const auto inTime = [&] { return !clockStops || Since(start) < seconds; };
-    for (int round = 0; round < Rounds && !Cancelled(cancel) && inTime(); ++round) {
-        const Rules sample = Sampled(known, seen.nextDrawKnown, random);
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            Node child = root;
-            Apply(child, choices[i], sample);
-            wins[i] += SampleWins(child, sample, perSearch, clockStops, cancel);
-        }
-        ++hint.samples;
-    }
-    const auto best = std::max_element(wins.begin(), wins.end()) - wins.begin();
-    hint.wins = wins[std::size_t(best)];
-    hint.action = FirstAction(root, choices[std::size_t(best)], raised, position);
+    Vote vote(root, known, seen.nextDrawKnown, seed);
+    for (const Step &step : choices) vote.Add(step);
+    vote.Run(std::uint64_t(seconds * PositionsPerSecond), OrdersPerRound, deadline, cancel);
+    hint.samples = vote.Samples();
+    hint.wins = vote.Best().wins;
+    hint.action = FirstAction(root, vote.Best().step, raised, position);
     return hint;
 }
 
@@ -120,16 +192,17 @@ Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop, c
     GameState g = position;
     g.Level = level;
     g.DrawTop = drawTop;
-    const Clock::time_point start = Clock::now();
+    const Deadline deadline{Clock::now(), seconds, clockStops};
     Rules known;
     const Node root = FromState(g, ShiftOffered(g, seen), known);
     Random random(seed);
-    constexpr int Samples = 12;
-    const double perSample = seconds * 0.8 / Samples;
-    for (int i = 0; i < Samples && (!clockStops || Since(start) < seconds) && !Cancelled(cancel);
-         ++i) {
+    const auto each = std::uint64_t(seconds * PositionsPerSecond / OddsSamples);
+    for (int i = 0; i < OddsSamples && !deadline.Passed() && !Cancelled(cancel); ++i) {
         const Rules sample = Sampled(known, seen.nextDrawKnown, random);
-        odds.won += SampleWins(root, sample, perSample, clockStops, cancel);
+        const bool won = Judge(root, sample, each, deadline, cancel).won;
+        // A search the clock cut short is no sample.
+        if (!won && (deadline.Passed() || Cancelled(cancel))) break;
+        odds.won += won;
         ++odds.samples;
     }
     if (odds.samples == 0) return odds;

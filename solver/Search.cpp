@@ -58,7 +58,7 @@ Verdict Search::Run(const Node &root) {
     Node settled = root;   // the bound looks at the position as the safe plays leave it
     Step safe;
     while (FindSafePlay(settled, safe)) Play(settled, safe.pile, safe.index, safe.stack);
-    if (settled.left != 0 && DeadEnd(settled, rules_, RootDeadEndEffort)) {
+    if (budget_.proveLost && settled.left != 0 && DeadEnd(settled, rules_, RootDeadEndEffort)) {
         fewest_ = std::min<int>(fewest_, settled.left);
         return Verdict::Lost;
     }
@@ -94,7 +94,7 @@ bool Search::TryStep(const Node &n, const Step &step, int slack) {
     Node child = n;
     Apply(child, step, rules_);
     line_.push_back(step);
-    askDeadEnd_ = !eager_ && ClosesForGood(n, step);
+    askDeadEnd_ = !eager_ && budget_.proveLost && ClosesForGood(n, step);
     if (Explore(child, slack)) return true;
     line_.pop_back();
     return false;

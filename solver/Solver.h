@@ -52,6 +52,9 @@ struct Budget {
     // Stop after this many positions as well (0: no such limit): an answer that does not
     // depend on the machine's speed.
     std::uint64_t positions = 0;
+    // Ask the dead-end bound, which can prove a loss but costs more than many positions:
+    // off for a search that only wants a quick win, as each of a hint's sampled orders.
+    bool proveLost = true;
 };
 
 enum class Verdict : std::uint8_t {
@@ -115,6 +118,13 @@ struct Hint {
 // slow the build (a sanitizer's) or busy the machine.
 Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, double seconds,
               const std::atomic<bool> *cancel = nullptr, bool clockStops = true);
+
+// The window's budgets: a hint answers at once, well within 150 ms; the odds of the four
+// Level x DrawTop settings, one after the other, come within a second together.
+constexpr double HintSeconds = 0.1;
+constexpr double OddsSeconds = 0.2;
+// The orders of the unseen cards an estimate of the odds samples.
+constexpr int OddsSamples = 12;
 
 // The chance of a win with fair play from the position under the given options, from
 // sampled orders of the unseen cards. A band is an estimate, never a proof: None means no

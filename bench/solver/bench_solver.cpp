@@ -1,22 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The solver's targets on numbered deals 1..N: a line found within 1 s and within 10 s,
+// The solver's targets on numbered deals (1..N unless told): a line found within 1 s and within 10 s,
 // a loss proved within 10 s, the peak memory of one search, and a fair hint player's wins
 // with each choice's time. Deals run side by side on several threads, each search on one
 // thread, its time counted as that thread's processor time.
 //
 // Environment: QUILLMOOR_SOLVER_DEALS (2000), QUILLMOOR_SOLVER_SECONDS (10),
 // QUILLMOOR_SOLVER_THREADS (half the cores), QUILLMOOR_SOLVER_FAIR_DEALS (the deals the
-// fair player plays; as many as QUILLMOOR_SOLVER_DEALS).
+// fair player plays; as many as QUILLMOOR_SOLVER_DEALS), QUILLMOOR_SOLVER_FIRST (the
+// first deal's number, 1: a second range of deals checks that a gain holds),
+// QUILLMOOR_SOLVER_KNOWN (0 skips the known-order searches, to time the fair player
+// alone), QUILLMOOR_SOLVER_ODDS_DEALS (the deals whose odds are timed, the Odds window's
+// work on a fresh deal; 200 at most unless told) and QUILLMOOR_SOLVER_SETTINGS (which of
+// the three tables, as a string of their numbers: "123").
 #include "DealInput.h"
 #include "QuietHost.h"
 #include "Solver.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -57,6 +64,7 @@ struct FairGame {
     int choices = 0;
     int slow = 0;          // choices over 150 ms
     double slowest = 0;
+    double total = 0;      // the choices' time together
 };
 
 // Runs job(i) for i in 0..n-1 on `threads` threads.
@@ -89,11 +97,12 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
         seen.nextDrawKnown = true;
         seen.shiftVisible = r.View().ShiftVisible;
         const double start = ThreadSeconds();
-        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), 0.1);
+        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), HintSeconds);
         const double took = ThreadSeconds() - start;
         ++game.choices;
         game.slow += took > 0.15;
         game.slowest = std::max(game.slowest, took);
+        game.total += took;
         if (!h.found) break;
         Perform(r, h.action);
     }
@@ -103,12 +112,22 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
 
 double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
 
-void Run(const Setting &setting, int deals, int fairDeals, double seconds, int threads) {
+struct Range {
+    int first = 1;       // the first deal's number
+    int deals = 0;       // known-order searches
+    int fairDeals = 0;   // fair games
+    int oddsDeals = 0;   // deals whose odds are asked
+    double seconds = 10;
+    int threads = 1;
+};
+
+void RunKnown(const Setting &setting, const Range &range) {
+    const int deals = range.deals;
     std::vector<Outcome> out(static_cast<std::size_t>(deals));
-    Parallel(deals, threads, [&](int i) {
-        const GameState g = DealNumbered(std::uint32_t(i + 1), setting.options);
+    Parallel(deals, range.threads, [&](int i) {
+        const GameState g = DealNumbered(std::uint32_t(range.first + i), setting.options);
         Budget b;
-        b.seconds = seconds;
+        b.seconds = range.seconds;
         b.threadTime = true;
         const double start = ThreadSeconds();
         const Result r = Solve(g, b);
@@ -122,17 +141,7 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         lost10 += o.verdict == Verdict::Lost && o.seconds <= 10.0;
         peak = std::max(peak, o.bytes);
     }
-    std::vector<FairGame> fair(static_cast<std::size_t>(fairDeals));
-    Parallel(fairDeals, threads, [&](int i) { fair[std::size_t(i)] = PlayFair(std::uint32_t(i + 1), setting.options); });
-    int fairWon = 0, choices = 0, slow = 0;
-    double slowest = 0;
-    for (const FairGame &f : fair) {
-        fairWon += f.won;
-        choices += f.choices;
-        slow += f.slow;
-        slowest = std::max(slowest, f.slowest);
-    }
-    std::printf("\n%s: deals 1..%d, %.0f s each (processor time), %d threads\n", setting.name, deals, seconds, threads);
+    const double seconds = range.seconds;
     std::printf("  line found within 1 s    %6.1f%%   target >= 45%%  (baseline 33%%)\n", Percent(won1, deals));
     if (seconds >= 10)
         std::printf("  line found within 10 s   %6.1f%%   target >= 55%%\n", Percent(won10, deals));
@@ -140,24 +149,105 @@ void Run(const Setting &setting, int deals, int fairDeals, double seconds, int t
         std::printf("  line found within %.0f s    %6.1f%%   (10 s target >= 55%%: not run)\n", seconds, Percent(won10, deals));
     std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%)\n", std::min(seconds, 10.0), Percent(lost10, deals));
     std::printf("  peak memory of a search  %6.1f MB  target <= 256 MB\n", double(peak) / (1 << 20));
-    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), deals 1..%d\n", Percent(fairWon, fairDeals), fairDeals);
-    std::printf("  hint choices over 150 ms %6d of %d (slowest %.0f ms)   target 0\n", slow, choices, slowest * 1000);
+}
+
+void RunFair(const Setting &setting, const Range &range) {
+    const int deals = range.fairDeals;
+    std::vector<FairGame> fair(static_cast<std::size_t>(deals));
+    Parallel(deals, range.threads, [&](int i) {
+        fair[std::size_t(i)] = PlayFair(std::uint32_t(range.first + i), setting.options);
+    });
+    int won = 0, choices = 0, slow = 0;
+    double slowest = 0, total = 0;
+    for (const FairGame &f : fair) {
+        total += f.total;
+        won += f.won;
+        choices += f.choices;
+        slow += f.slow;
+        slowest = std::max(slowest, f.slowest);
+    }
+    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), %d of deals %d..%d\n",
+                Percent(won, deals), won, range.first, range.first + deals - 1);
+    std::printf("  hint choices over 150 ms %6d of %d (slowest %.0f ms, mean %.1f ms)   target 0\n", slow, choices,
+                slowest * 1000, choices ? total * 1000 / choices : 0.0);
+}
+
+// The Odds window's work for a fresh deal: the four Level x DrawTop settings one after the
+// other on one thread, as the window asks them.
+struct OddsRun {
+    double seconds = 0;
+    int samples = 0;
+    int own = 0;   // the samples of the deal's own setting
+    int won = 0;   // of them, won
+};
+
+OddsRun Odds4(std::uint32_t number, const DealOptions &options) {
+    const GameState g = DealNumbered(number, options);
+    OddsRun run;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)})
+        for (bool drawTop : {false, true}) {
+            const Odds o = EstimateOdds(g, level, drawTop, Seen{}, number, OddsSeconds);
+            run.samples += o.samples;
+            if (level != options.level || drawTop != options.drawTop) continue;
+            run.own += o.samples;
+            run.won += o.won;
+        }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return run;
+}
+
+void RunOdds(const Setting &setting, const Range &range) {
+    const int deals = range.oddsDeals;
+    std::vector<OddsRun> runs(static_cast<std::size_t>(deals));
+    Parallel(deals, range.threads, [&](int i) { runs[std::size_t(i)] = Odds4(std::uint32_t(range.first + i), setting.options); });
+    int samples = 0, own = 0, won = 0, cut = 0, fewest = 4 * OddsSamples;
+    double slowest = 0;
+    for (const OddsRun &r : runs) {
+        samples += r.samples;
+        own += r.own;
+        won += r.won;
+        fewest = std::min(fewest, r.samples);
+        slowest = std::max(slowest, r.seconds);
+        cut += r.seconds >= 1.0;
+    }
+    const int each = deals ? samples / deals : 0;
+    std::printf("  odds, four settings      %6.0f ms slowest, %d over 1 s   target < 1 s, deals %d..%d\n", slowest * 1000,
+                cut, range.first, range.first + deals - 1);
+    std::printf("  odds samples used        %6d of %d on average (the fewest %d); won %.1f%% of this setting's\n", each,
+                4 * OddsSamples, fewest, Percent(won, own));
+}
+
+void Run(const Setting &setting, const Range &range) {
+    std::printf("\n%s: deals %d..%d, %.0f s each (processor time), %d threads\n", setting.name, range.first,
+                range.first + std::max({range.deals, range.fairDeals, range.oddsDeals}) - 1, range.seconds, range.threads);
+    if (range.deals > 0) RunKnown(setting, range);
+    else std::printf("  known-order searches: not run\n");
+    if (range.fairDeals > 0) RunFair(setting, range);
+    if (range.oddsDeals > 0) RunOdds(setting, range);
     std::fflush(stdout);
 }
 
 }  // namespace
 
 int main() {
+    Range range;
     const int deals = EnvInt("QUILLMOOR_SOLVER_DEALS", 2000);
-    const int fairDeals = EnvInt("QUILLMOOR_SOLVER_FAIR_DEALS", deals);
-    const double seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 10);
-    const int threads = std::max(1, EnvInt("QUILLMOOR_SOLVER_THREADS", int(std::thread::hardware_concurrency() / 2)));
+    range.first = std::max(1, EnvInt("QUILLMOOR_SOLVER_FIRST", 1));
+    range.deals = EnvInt("QUILLMOOR_SOLVER_KNOWN", 1) != 0 ? deals : 0;
+    range.fairDeals = EnvInt("QUILLMOOR_SOLVER_FAIR_DEALS", deals);
+    range.oddsDeals = EnvInt("QUILLMOOR_SOLVER_ODDS_DEALS", std::min(deals, 200));
+    range.seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 10);
+    range.threads = std::max(1, EnvInt("QUILLMOOR_SOLVER_THREADS", int(std::thread::hardware_concurrency() / 2)));
+    const char *chosen = std::getenv("QUILLMOOR_SOLVER_SETTINGS");
+    const std::string which = chosen && *chosen ? chosen : "123";
     DealOptions hard, easy, minimum;
     easy.level = 1;
     minimum.minimum = 25;
     const Setting settings[] = {{"hard level, draw on top, no minimum", hard},
                                 {"easy level, draw on top, no minimum", easy},
                                 {"hard level, draw on top, minimum 25", minimum}};
-    for (const Setting &s : settings) Run(s, deals, fairDeals, seconds, threads);
+    for (int i = 0; i < 3; ++i)
+        if (which.find(char('1' + i)) != std::string::npos) Run(settings[i], range);
     return 0;
 }

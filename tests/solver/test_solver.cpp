@@ -200,6 +200,7 @@ TEST(SolverCancel, ReturnsAtOnce) {
 // hint and the odds are the same. With the next card known (a draw and its Undo), that
 // card stays on top and the rest may still differ.
 TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
+    int votes = 0;   // hints that sampled orders at all, rather than a play beyond doubt
     for (std::uint32_t number : {5u, 8u, 13u}) {
         for (bool nextKnown : {false, true}) {
             const GameState g = DealNumbered(number, DealOptions{});
@@ -213,18 +214,18 @@ TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
             const Hint a = FairHint(g, seen, 17, 0.1, nullptr, false),
                        b = FairHint(other, seen, 17, 0.1, nullptr, false);
             ASSERT_TRUE(a.found);
-            // The clock cuts the rounds short only on a machine far slower than this one
-            // (a sanitizer build): then the two may have had different rounds.
-            if (a.samples != 8 || b.samples != 8) continue;
             EXPECT_EQ(a.action, b.action) << number;
             EXPECT_EQ(a.wins, b.wins);
             EXPECT_EQ(a.samples, b.samples);
+            votes += a.samples > 0;
             const Odds x = EstimateOdds(g, 2, true, seen, 3, 0.2, nullptr, false),
                        y = EstimateOdds(other, 2, true, seen, 3, 0.2, nullptr, false);
-            if (x.samples != 12 || y.samples != 12) continue;
+            EXPECT_EQ(x.samples, OddsSamples);
+            EXPECT_EQ(x.samples, y.samples);
             EXPECT_EQ(x.won, y.won);
         }
     }
+    EXPECT_GT(votes, 0);
 }
 
 // A fair hint player: every hint, clicked, is a real move of the game, and the game
