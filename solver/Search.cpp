@@ -26,7 +26,7 @@ std::size_t TableBytes(const Budget &budget) {
 constexpr double BeamShare = 0.5;
 constexpr std::size_t FirstWidth = 2;
 // Positions of the easier game the dead-end bound may try before it gives up.
-constexpr int RootDeadEndEffort = 10000;
+constexpr int RootDeadEndEffort = 100000;
 constexpr int DeadEndEffort = 300;
 
 }  // namespace
