@@ -24,12 +24,9 @@ namespace quillmoor {
 
 namespace {
 
-// The Motif window manager hints, as every X window manager reads them.
+// The Motif hints' flags: which of the two sets of bits that follow are meant.
 constexpr std::uint32_t MwmHintsFunctions = 1u << 0;
 constexpr std::uint32_t MwmHintsDecorations = 1u << 1;
-constexpr std::uint32_t MwmFuncMove = 1u << 2;
-constexpr std::uint32_t MwmDecorBorder = 1u << 1;
-constexpr std::uint32_t MwmDecorTitle = 1u << 3;
 
 // A window manager that never answers a request for the frame must not hold up the start.
 constexpr int FrameExtentsWaitMs = 500;
@@ -70,13 +67,13 @@ bool WindowManagerSupports(xcb_connection_t *c, xcb_atom_t what) {
     return Cardinals(c, RootOf(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024).contains(what);
 }
 
-void WriteTitleOnlyHints(QWidget *window) {
+void WriteFrameHints(QWidget *window, FrameParts parts, FrameActions actions) {
     xcb_connection_t *c = XConnection();
     if (!c) return;
     const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
     // flags, functions, decorations, input mode, status
-    const std::uint32_t value[5] = {MwmHintsFunctions | MwmHintsDecorations, MwmFuncMove,
-                                    MwmDecorBorder | MwmDecorTitle, 0, 0};
+    const std::uint32_t value[5] = {MwmHintsFunctions | MwmHintsDecorations,
+                                    std::uint32_t(actions.toInt()), std::uint32_t(parts.toInt()), 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hints, hints,
                         32, 5, value);
     xcb_flush(c);
@@ -84,13 +81,18 @@ void WriteTitleOnlyHints(QWidget *window) {
 
 // The toolkit writes its own hints whenever it makes the native window; ours go on top
 // at each showing, which comes after that and before the window is mapped.
-class TitleOnlyHints : public QObject {
+class FrameHints : public QObject {
 public:
-    using QObject::QObject;
+    FrameHints(QWidget *window, FrameParts parts, FrameActions actions)
+        : QObject(window), parts_(parts), actions_(actions) {}
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show) WriteTitleOnlyHints(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Show) WriteFrameHints(static_cast<QWidget *>(watched), parts_, actions_);
         return false;
     }
+
+private:
+    FrameParts parts_;
+    FrameActions actions_;
 };
 
 class DialogInReach : public QObject {
@@ -200,9 +202,13 @@ QPoint PlaceOnScreen(const QRect &frame, int titleHeight, const QList<QRect> &sc
     return best;
 }
 
+void AskForFrame(QWidget *window, FrameParts parts, FrameActions actions) {
+    window->installEventFilter(new FrameHints(window, parts, actions));
+}
+
 void MakeTitleOnlyFrame(QDialog *dialog) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->installEventFilter(new TitleOnlyHints(dialog));
+    AskForFrame(dialog, FramePart::Border | FramePart::Title, FrameAction::Move);
 }
 
 void KeepDialogInReach(QDialog *dialog, std::function<QAbstractButton *()> wayOut) {

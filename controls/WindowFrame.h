@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window manager draws around our windows and where it puts them: the frame's
-// size before a window is first shown, the title-bar buttons a dialog asks for, and a
+// size before a window is first shown, the title-bar buttons a window asks for, and a
 // place for a window that keeps its title bar on a screen. Under X each of these talks
 // to the window manager through the window's properties; on any other platform (the
 // tests' offscreen one) a window has no frame and the hints are left out.
 #pragma once
 
+#include <QFlags>
 #include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 
 class QAbstractButton;
@@ -38,10 +40,38 @@ void MoveFrameBeforeShow(QWidget *window, QPoint corner, const ExpectedFrame &fr
 // screen for a frame larger than it). No screens at all leave it where it is.
 QPoint PlaceOnScreen(const QRect &frame, int titleHeight, const QList<QRect> &screens);
 
+// What a window asks the window manager to draw around it and to let the player do with
+// it, in the bits of the Motif window manager hints that every X window manager reads.
+enum class FramePart : std::uint32_t {
+    Border = 1u << 1,
+    ResizeHandle = 1u << 2,
+    Title = 1u << 3,
+    SystemMenu = 1u << 4,
+    MinimiseButton = 1u << 5,
+    MaximiseButton = 1u << 6,
+};
+enum class FrameAction : std::uint32_t {
+    Resize = 1u << 1,
+    Move = 1u << 2,
+    Minimise = 1u << 3,
+    Maximise = 1u << 4,
+    Close = 1u << 5,
+};
+Q_DECLARE_FLAGS(FrameParts, FramePart)
+Q_DECLARE_FLAGS(FrameActions, FrameAction)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FrameParts)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FrameActions)
+
+// Asks for exactly these parts and actions at each showing of `window`. The toolkit's own
+// hints cannot say it: they offer resizing to every window with a button, take a close box
+// for a system menu, and send functions alone for a title without buttons (and a window
+// manager then draws every button). A window manager still has the last word: openbox
+// draws close and minimise on every titled window, and in its usual layout a disabled
+// maximise between them, which its usual theme draws like the others.
+void AskForFrame(QWidget *window, FrameParts parts, FrameActions actions);
+
 // A dialog with a title bar and a border but no buttons on it: no close box, no system
-// menu, no minimise or maximise. The toolkit's own hints cannot say "title, no buttons"
-// (it then sends functions alone, and a window manager draws every button), so the window
-// manager's decorations and functions hints are written here before each showing.
+// menu, no minimise or maximise; it can only be moved.
 void MakeTitleOnlyFrame(QDialog *dialog);
 
 // Where a window manager offers a close box or a minimise button anyway: a close (the box,

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "FormKit.h"
 #include "Pictures.h"
+#include "WindowFrame.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -51,6 +52,10 @@ void MakeFixedDialog(QDialog *dlg, int width, int height, const QString &caption
 void MakeModelessWindow(QDialog *dlg, int width, int height, const QString &caption) {
     dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
+    // A close box and the window menu that goes with it; no minimise, since the window
+    // goes down with the main window it belongs to; nothing to resize in a fixed layout.
+    AskForFrame(dlg, FramePart::Border | FramePart::Title | FramePart::SystemMenu,
+                FrameAction::Move | FrameAction::Close);
     dlg->setFixedSize(width, height);
     dlg->setFont(SystemFont());
     dlg->setWindowTitle(caption);

@@ -23,6 +23,7 @@
 #include "SolverEngine.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "WindowFrame.h"
 #include "frmoptn.h"
 
 #include <QAction>
@@ -66,6 +67,9 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
         State(), *services_.Output, SoundHooks{[] { QCoreApplication::processEvents(); }, {}});
 
     setWindowTitle(QStringLiteral("Quillmoor"));
+    // The window is of a fixed size: nothing to maximise or resize.
+    AskForFrame(this, FramePart::Border | FramePart::Title | FramePart::SystemMenu | FramePart::MinimiseButton,
+                FrameAction::Move | FrameAction::Minimise | FrameAction::Close);
     auto *client = new QWidget(this);
     client->setFixedSize(layout::ClientSize);
     client->setFont(SystemFont());   // the menu bar keeps the system's menu font

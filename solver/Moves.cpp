@@ -86,8 +86,7 @@ bool FindPlay(const Node &n, Step &step) {
     return false;
 }
 
-void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager, bool rowNow) {
-    out.clear();
+bool FindSplit(const Node &n, Step (&split)[2]) {
     for (int s = 0; s < StackCount; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
@@ -95,18 +94,27 @@ void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eag
         const Reach r = Find(n, code);
         if (r.count == 0) continue;
         if (n.need[t] == code) {   // one copy in reach (two would be a safe play)
-            Step a = r.at[0], b = r.at[0];
-            a.stack = std::uint8_t(s);
-            b.stack = std::uint8_t(t);
-            out.assign({a, b});
-            return;
+            split[0] = split[1] = r.at[0];
+            split[0].stack = std::uint8_t(s);
+            split[1].stack = std::uint8_t(t);
+            return true;
         }
         if (r.count == 2) {
-            Step a = r.at[0], b = r.at[1];
-            a.stack = b.stack = std::uint8_t(s);
-            out.assign({a, b});
-            return;
+            split[0] = r.at[0];
+            split[1] = r.at[1];
+            split[0].stack = split[1].stack = std::uint8_t(s);
+            return true;
         }
+    }
+    return false;
+}
+
+void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager, bool rowNow) {
+    out.clear();
+    Step split[2];
+    if (FindSplit(n, split)) {
+        out.assign({split[0], split[1]});
+        return;
     }
     for (int s = 0; s < StackCount && !eager; ++s) {
         const std::uint8_t code = n.need[s];

@@ -22,10 +22,11 @@ std::size_t TableBytes(const Budget &budget) {
     return budget.memoryBytes > 2 * reserve ? budget.memoryBytes - reserve : budget.memoryBytes / 2;
 }
 
-// The eager pass's part of the time.
-constexpr double EagerShare = 0.5;
+// The beam's part of the time, and its first width (doubled at each pass).
+constexpr double BeamShare = 0.5;
+constexpr std::size_t FirstWidth = 2;
 // Positions of the easier game the dead-end bound may try before it gives up.
-constexpr int RootDeadEndEffort = 10000;
+constexpr int RootDeadEndEffort = 100000;
 constexpr int DeadEndEffort = 300;
 
 }  // namespace
@@ -49,10 +50,8 @@ bool Search::Stopped() {
     return stopped_;
 }
 
-// The eager pass looks first at the lines that leave its first choice in few places
-// (0, 1, 2 ... other choices anywhere in the line), so that a wrong turn early in the
-// game costs no more than one late; each round's positions are told apart by the slack
-// they had left.
+// First the beam, with ever wider passes, for half the time (most wins are found so,
+// fast); then the whole tree, which alone can prove a loss.
 Verdict Search::Run(const Node &root) {
     line_.clear();
     Node settled = root;   // the bound looks at the position as the safe plays leave it
@@ -62,22 +61,19 @@ Verdict Search::Run(const Node &root) {
         fewest_ = std::min<int>(fewest_, settled.left);
         return Verdict::Lost;
     }
-    eager_ = true;
-    stopAt_ = budget_.seconds * EagerShare;
-    stopPositions_ = std::uint64_t(double(budget_.positions) * EagerShare);
-    for (slack_ = 0; !stopped_; ++slack_) {
-        narrowed_ = false;
-        if (Explore(root, slack_)) return Verdict::Won;
-        lost_.Clear();
-        if (!narrowed_) break;   // the whole eager tree was seen
+    stopAt_ = budget_.seconds * BeamShare;
+    stopPositions_ = std::uint64_t(double(budget_.positions) * BeamShare);
+    for (std::size_t width = FirstWidth; !stopped_; width *= 2) {
+        bool complete = false;
+        if (Beam(root, width, complete)) return Verdict::Won;
+        if (complete || beamBytes_ * 4 > budget_.memoryBytes) break;   // wider finds nothing new, or costs too much
     }
     if (cancel_ && cancel_->load()) return Verdict::Unknown;
-    // The eager pass proves nothing: its lost positions are lost only to eager play.
-    eager_ = false;
+    // The beam proves nothing: it leaves lines out.
     stopped_ = false;
     stopAt_ = budget_.seconds;
     stopPositions_ = budget_.positions;
-    if (Explore(root, -1)) return Verdict::Won;
+    if (Explore(root)) return Verdict::Won;
     return stopped_ ? Verdict::Unknown : Verdict::Lost;
 }
 
@@ -90,45 +86,39 @@ bool Search::ClosesForGood(const Node &n, const Step &step) const {
     return true;
 }
 
-bool Search::TryStep(const Node &n, const Step &step, int slack) {
+bool Search::TryStep(const Node &n, const Step &step) {
     Node child = n;
     Apply(child, step, rules_);
     line_.push_back(step);
-    askDeadEnd_ = !eager_ && budget_.proveLost && ClosesForGood(n, step);
-    if (Explore(child, slack)) return true;
+    askDeadEnd_ = budget_.proveLost && ClosesForGood(n, step);
+    if (Explore(child)) return true;
     line_.pop_back();
     return false;
 }
 
-// `slack` < 0: the whole tree, and a position found lost is proved lost.
-bool Search::Explore(const Node &start, int slack) {
+// A position found lost is proved lost.
+bool Search::Explore(const Node &start) {
     ++positions_;
     if (Stopped()) return false;
     const std::size_t depth = line_.size();
     Node n = start;
     Step safe;
-    while (FindSafePlay(n, safe) || (eager_ && FindPlay(n, safe))) {
+    while (FindSafePlay(n, safe)) {
         Play(n, safe.pile, safe.index, safe.stack);
         line_.push_back(safe);
     }
     if (n.left < fewest_) fewest_ = n.left;
     if (n.left == 0) return true;
-    Digest digest = DigestOf(n, rules_);
-    if (slack >= 0) digest.a += std::uint64_t(slack + 1) * 0x9E3779B97F4A7C15ull;
+    const Digest digest = DigestOf(n, rules_);
     // The dead-end bound costs more than a position: it is asked where a draw has fixed
     // a pile for good (and at the root, once, by Run).
     const int effort = askDeadEnd_ ? DeadEndEffort : 0;
     askDeadEnd_ = false;
     if (!lost_.Contains(digest) && !(effort > 0 && DeadEnd(n, rules_, effort))) {
         std::vector<Step> choices;
-        Choices(n, rules_, choices, eager_);
-        for (std::size_t i = 0; i < choices.size(); ++i) {
-            const int cost = int(i);
-            if (slack >= 0 && cost > slack) {
-                narrowed_ = true;
-                break;
-            }
-            if (TryStep(n, choices[i], slack < 0 ? slack : slack - cost)) return true;
+        Choices(n, rules_, choices);
+        for (const Step &choice : choices) {
+            if (TryStep(n, choice)) return true;
             if (stopped_) break;
         }
         if (!stopped_) lost_.Insert(digest);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The known-order search: depth first over the compact position, with the positions
 // proved lost remembered, the plays that cannot be wrong made at once, and the row's
-// turn chosen only at the draw that closes it.
+// turn chosen only once it matters; before it, a beam that follows many lines at once.
 #pragma once
 
 #include "LostSet.h"
 #include "Node.h"
 #include "Solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <vector>
@@ -17,18 +18,24 @@ namespace quillmoor::solver {
 class Search {
 public:
     Search(const Rules &rules, const Budget &budget, const std::atomic<bool> *cancel);
-    // Won: `Line()` holds the steps from the root to the win. First an eager pass, which
-    // plays every card that fits at once and so only turns rows and splits codes two
-    // stacks want (most wins are found so, fast), then the whole search.
+    // Won: `Line()` holds the steps from the root to the win. First the beam, which plays
+    // every card that fits at once and so only turns rows and splits codes two stacks
+    // want (most wins are found so, fast), then the whole search.
     Verdict Run(const Node &root);
     const std::vector<Step> &Line() const { return line_; }
     int FewestLeft() const { return fewest_; }
     std::uint64_t Positions() const { return positions_; }
-    std::size_t PeakBytes() const { return lost_.PeakBytes(); }
+    std::size_t PeakBytes() const { return std::max(lost_.PeakBytes(), beamBytes_); }
 
 private:
-    bool Explore(const Node &n, int slack);
-    bool TryStep(const Node &n, const Step &step, int slack);
+    bool Explore(const Node &n);
+    // One pass of the beam, keeping the `width` most promising positions after each
+    // draw. `complete`: no position was left out, so a wider beam finds nothing new.
+    bool Beam(const Node &root, std::size_t width, bool &complete);
+    // The plainest line from n to its end (every card played as soon as it fits, the
+    // first choice at every draw), into `steps`: the cards it leaves; -1 when stopped.
+    int Rollout(Node n, std::vector<Step> &steps);
+    bool TryStep(const Node &n, const Step &step);
     bool ClosesForGood(const Node &n, const Step &step) const;
     bool Stopped();
     double Elapsed() const;
@@ -43,12 +50,11 @@ private:
     std::uint64_t positions_ = 0;
     int fewest_ = 104;
     bool stopped_ = false;
-    bool eager_ = false;
-    int slack_ = 0;
-    bool narrowed_ = false;
-    bool askDeadEnd_ = false;   // this round left out a choice for want of slack
+    bool askDeadEnd_ = false;   // the step just made fixed a pile for good
     double stopAt_ = 0;
     std::uint64_t stopPositions_ = 0;
+    std::size_t beamBytes_ = 0;
+    std::vector<Step> rollChoices_;
 };
 
 Digest DigestOf(const Node &n, const Rules &rules);
@@ -61,6 +67,9 @@ bool FindSafePlay(const Node &n, Step &step);
 // first step must.
 void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager = false,
              bool rowNow = false);
+// Without a safe play: a code that must go now to one of two places (one copy and both
+// stacks need it, or one stack needs it and both copies are in reach), both ways.
+bool FindSplit(const Node &n, Step (&split)[2]);
 // Any play that fits, for the eager pass.
 bool FindPlay(const Node &n, Step &step);
 void Apply(Node &n, const Step &step, const Rules &rules);

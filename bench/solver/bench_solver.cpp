@@ -150,7 +150,7 @@ void RunKnown(const Setting &setting, const Range &range) {
         std::printf("  line found within 10 s   %6.1f%%   target >= 55%%\n", Percent(won10, deals));
     else
         std::printf("  line found within %.0f s    %6.1f%%   (10 s target >= 55%%: not run)\n", seconds, Percent(won10, deals));
-    std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%)\n", std::min(seconds, 10.0), Percent(lost10, deals));
+    std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%), %d deals\n", std::min(seconds, 10.0), Percent(lost10, deals), lost10);
     std::printf("  peak memory of a search  %6.1f MB  target <= 256 MB\n", double(peak) / (1 << 20));
 }
 

@@ -63,13 +63,20 @@ frame() {   # ID: "left top width height" of the frame the window manager drew
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 ini_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
-# A dialog with a title bar and no buttons: decorations border and title, functions move.
-title_only() {   # ID WHAT
-    [[ $(prop "$1" _MOTIF_WM_HINTS) == "0x3, 0x4, 0xa, 0x0, 0x0" ]] ||
-        fail "$2: _MOTIF_WM_HINTS $(prop "$1" _MOTIF_WM_HINTS)"
-    [[ $(prop "$1" _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_DIALOG* ]] ||
+# ID WHAT FUNCTIONS DECORATIONS TYPE: the Motif hints the window asks for, exactly, its
+# window type, and that the window manager offers it no maximise and no resizing.
+asks_for() {
+    local hints allowed
+    hints=$(prop "$1" _MOTIF_WM_HINTS)
+    [[ $hints == "0x3, $3, $4, 0x0, 0x0" ]] || fail "$2: _MOTIF_WM_HINTS $hints (wanted 0x3, $3, $4)"
+    [[ $(prop "$1" _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_$5* ]] ||
         fail "$2: _NET_WM_WINDOW_TYPE $(prop "$1" _NET_WM_WINDOW_TYPE)"
+    allowed=$(prop "$1" _NET_WM_ALLOWED_ACTIONS)
+    [[ $allowed != *MAXIMIZE* && $allowed != *_NET_WM_ACTION_RESIZE* ]] ||
+        fail "$2: allowed actions $allowed"
 }
+# A dialog with a title bar and no buttons: decorations border and title, functions move.
+title_only() { asks_for "$1" "$2" 0x4 0xa DIALOG; }   # ID WHAT
 start() {   # [NAME]: starts the program and answers the player dialog; sets pid and main
     "$work/quillmoor" 2>>"$work/program.log" &
     pid=$!
@@ -103,15 +110,18 @@ echo "ok - $wm: the start-up dialog has no buttons, comes back from a minimise, 
 start Kiwi
 read -r fx fy fw fh <<<"$(frame "$main")"
 [[ $fx == 10 && $fy == 10 ]] || fail "first start: frame at $fx,$fy, not 10,10"
-IFS=', ' read -r _ functions decorations _ <<<"$(prop "$main" _MOTIF_WM_HINTS)"
-(( (decorations & 0x10) && (decorations & 0x20) && !(decorations & 0x40) )) ||
-    fail "main window: decorations $decorations (wanted menu and minimise, no maximise)"
-(( (functions & 0x8) && (functions & 0x20) && !(functions & 0x10) )) ||
-    fail "main window: functions $functions (wanted minimise and close, no maximise)"
+# Border, title, system menu and minimise; move, minimise and close: a window of a fixed
+# size has nothing to maximise or resize.
+asks_for "$main" "main window" 0x2c 0x3a NORMAL
 allowed=$(prop "$main" _NET_WM_ALLOWED_ACTIONS)
-[[ $allowed == *_NET_WM_ACTION_MINIMIZE* && $allowed == *_NET_WM_ACTION_CLOSE* &&
-   $allowed != *MAXIMIZE* ]] || fail "main window: allowed actions $allowed"
-[[ $(prop "$main" _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_NORMAL ]] || fail "main window type"
+[[ $allowed == *_NET_WM_ACTION_MINIMIZE* && $allowed == *_NET_WM_ACTION_CLOSE* ]] ||
+    fail "main window: allowed actions $allowed"
+xdotool windowminimize --sync "$main" 2>/dev/null || xdotool windowminimize "$main"
+sleep 0.3
+[[ $(xprop -id "$main" WM_STATE) == *Iconic* ]] || fail "the main window did not minimise"
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowactivate "$main"
+sleep 0.3
+[[ $(xprop -id "$main" WM_STATE) == *Normal* ]] || fail "the minimised main window did not come back"
 
 check_dialog() {   # KEYS NAME: opens a dialog from the menu, checks it, closes it by its box
     xdotool windowactivate --sync "$main" 2>/dev/null || true
@@ -127,6 +137,17 @@ check_dialog alt+o "Quillmoor Options"
 check_dialog alt+i "Game History for Kiwi"
 check_dialog "alt+h a" "About"
 echo "ok - $wm: the main window and every dialog ask for their own buttons; a close box is OK"
+
+# The solver's windows: a title, the window menu and a close box, which closes them.
+for solver in "c:Can This Deal Be Won\\?" "o:Odds"; do
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key alt+s "${solver%%:*}"
+    id=$(wait_window "${solver#*:}")
+    asks_for "$id" "${solver#*:}" 0x24 0x1a DIALOG
+    "$wm_delete" "$id"
+    wait_gone "${solver#*:}"
+done
+echo "ok - $wm: the solver's windows ask for a close box and no maximise; the box closes them"
 
 # The help window: wholly on the screen, closed with Escape.
 xdotool windowactivate --sync "$main" 2>/dev/null || true

@@ -3,6 +3,7 @@
 // its answers on small positions against a search over every click, its refusals of
 // states no game reaches.
 #include "BruteForce.h"
+#include "DeadEnd.h"
 #include "DealInput.h"
 #include "SmallPositions.h"
 
@@ -108,6 +109,38 @@ TEST(SolverExact, WonLinesOfNumberedDealsReplayToWins) {
     EXPECT_TRUE(ReplayWins(order, false, r.line));
     std::printf("%d of 16 numbered deals won within 100000 positions\n", won);
     EXPECT_GT(won, 0);   // some lines were replayed
+}
+
+// The dead-end bound never calls lost a position on a line the search has won: every
+// position along the won lines of many numbered deals, as the game's own handlers make
+// them, passes it with a generous effort.
+TEST(SolverExact, NoPositionOnAWonLineIsADeadEnd) {
+    int lines = 0;
+    for (std::uint32_t number = 1; number <= 160; ++number) {
+        DealOptions o;
+        o.level = std::uint8_t(1 + number % 2);
+        o.minimum = number % 3 == 0 ? 25 : 0;
+        const GameState g = DealNumbered(number, o);
+        Budget b;
+        b.seconds = 120;
+        b.positions = 20000;
+        const Result r = Solve(g, b);
+        if (r.verdict != Verdict::Won) continue;
+        ++lines;
+        QuietHost host;
+        GameRules rules(host);
+        host.Attach(rules);
+        rules.SetPosition(g, false);
+        for (const Action &a : r.line) {
+            Click(rules, a);
+            if (rules.CardsLeft == 0 || rules.TwoPlaces) continue;
+            Rules fixed;
+            const Node n = FromState(rules, rules.View().ShiftVisible, fixed);
+            ASSERT_FALSE(DeadEnd(n, fixed, 1000000)) << "deal " << number << " with " << int(rules.CardsLeft) << " left";
+        }
+    }
+    std::printf("%d won lines checked\n", lines);
+    EXPECT_GT(lines, 20);
 }
 
 // A position met in the middle of a game, Shift panel and all: the line starts there.
@@ -322,5 +355,37 @@ TEST(SolverExact, AFixedPileInTheWrongOrderIsProvedLostAtOnce) {
         if (wrongWay) {
             EXPECT_EQ(r.positions, 0u);   // the bound, not the tree
         }
+    }
+}
+
+// Both threes of spades lie on top of piles no draw will spread again, while the "Kings"
+// stack needs the three now and the "Aces" stack will later. Only the three over a two
+// may go down now: then that two, then the ace over the other two, which the "Aces" stack
+// takes before the other three. A bound that tries only the first pile's three calls
+// this lost, whichever pile that is.
+TEST(SolverExact, EitherOfTwoFixedCopiesMayBeTheOneToPlay) {
+    for (bool waitingFirst : {true, false}) {
+        GameState g = SmallPosition(1, 0, 2, true);   // every stack complete
+        g.StackNeed[3] = 3;                           // spades down: the 3, 2 and ace to come
+        g.StackNeed[7] = 2;                           // spades up: the 2 to the king to come
+        const int wait = waitingFirst ? 3 : 5, play = waitingFirst ? 5 : 3;
+        auto lay = [&g](int p, TCardNum under, TCardNum over) {
+            g.TablePile[p][1] = under;
+            g.TablePile[p][2] = over;
+            g.TableCount[p] = 2;
+        };
+        lay(wait, 5, 3);
+        lay(play, 2, 3);
+        lay(2, 2, 1);
+        const TCardNum draws[] = {4, 6, 7, 8, 9, 10, 11, 12, 13};   // in drawing order
+        g.DrawCount = 0;
+        for (int k = int(std::size(draws)) - 1; k >= 0; --k) g.DrawPile[++g.DrawCount] = draws[k];
+        g.CardsLeft = 15;
+        ASSERT_EQ(CheckPosition(g), "");
+        BruteForce brute;
+        ASSERT_TRUE(brute.Wins(g, false));
+        const Result r = Solve(g, Ample());
+        ASSERT_EQ(r.verdict, Verdict::Won) << "the three that waits on the first pile " << waitingFirst;
+        EXPECT_TRUE(ReplayWins(g, false, r.line));
     }
 }

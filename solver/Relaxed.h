@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dead-end bound's easier game, searched to the end within an effort.
+#pragma once
+
+#include "DeadEnd.h"
+
+namespace quillmoor::solver {
+
+// True when the easier game from these chains cannot be won. A false answer proves
+// nothing; neither does running out of `effort` (positions of the easier game).
+bool RelaxedLost(const Chains &chains, int effort);
+
+}  // namespace quillmoor::solver
