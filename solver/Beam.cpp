@@ -56,8 +56,8 @@ struct Candidate {
 
 // Safe plays, then every play that fits, until a code must go one of two ways.
 void Settle(Node &n, std::vector<Step> &out) {
-    Step step, split[2];
-    while (FindSafePlay(n, step) || (!FindSplit(n, split) && FindPlay(n, step))) {
+    Step step;
+    while (FindEagerPlay(n, step, true)) {
         Play(n, step.pile, step.index, step.stack);
         out.push_back(step);
     }
@@ -69,7 +69,7 @@ int Search::Rollout(Node n, std::vector<Step> &steps) {
     steps.clear();
     Step step;
     for (;;) {
-        while (FindSafePlay(n, step) || FindPlay(n, step)) {
+        while (FindEagerPlay(n, step, false)) {
             Play(n, step.pile, step.index, step.stack);
             steps.push_back(step);
         }

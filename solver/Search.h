@@ -72,6 +72,9 @@ void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eag
 bool FindSplit(const Node &n, Step (&split)[2]);
 // Any play that fits, for the eager pass.
 bool FindPlay(const Node &n, Step &step);
+// A safe play, else any play that fits; with `stopAtSplit`, none while a code must go one
+// of two ways (FindSplit).
+bool FindEagerPlay(const Node &n, Step &step, bool stopAtSplit);
 void Apply(Node &n, const Step &step, const Rules &rules);
 // Whether the Shift panel is offered at the position: as seen, or as the state implies.
 bool ShiftOffered(const GameState &position, const Seen &seen);
