@@ -30,8 +30,9 @@ public:
 private:
     bool Explore(const Node &n);
     // One pass of the beam, keeping the `width` most promising positions after each
-    // draw. `complete`: no position was left out, so a wider beam finds nothing new.
-    bool Beam(const Node &root, std::size_t width, bool &complete);
+    // draw; `eager`: every card that fits is played at once. `complete`: no position was
+    // left out, so a wider beam of the kind finds nothing new.
+    bool Beam(const Node &root, std::size_t width, bool eager, bool &complete);
     // The plainest line from n to its end (every card played as soon as it fits, the
     // first choice at every draw), into `steps`: the cards it leaves; -1 when stopped.
     int Rollout(Node n, std::vector<Step> &steps);
