@@ -14,6 +14,9 @@ namespace quillmoor::solver {
 
 namespace {
 
+// A pass may look at this many times its width of positions before one draw.
+constexpr std::size_t SameDrawShare = 4;
+
 // The steps of every position kept in one pass, each after its parent's.
 class Lines {
 public:
@@ -42,18 +45,6 @@ private:
     };
     std::vector<Trace> traces_;
     std::vector<Step> steps_;
-};
-
-struct Entry {
-    Node node;
-    std::uint32_t trace = 0;
-};
-
-// A position after the next draw, waiting to be chosen; its steps lie in the layer's list.
-struct Candidate {
-    Node node;
-    std::uint32_t parent = 0, from = 0, count = 0;
-    std::int32_t score = 0;
 };
 
 // Safe plays, then (when `eager`) every play that fits, until a code must go one of two
@@ -88,81 +79,123 @@ int Search::Rollout(Node n, std::vector<Step> &steps) {
     return n.left;
 }
 
-bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complete) {
-    complete = true;
+struct Search::BeamEntry {
+    Node node;
+    std::uint32_t trace = 0;
+};
+
+// A position after the next draw, waiting to be chosen; its steps lie in `fresh`.
+struct Search::BeamCandidate {
+    Node node;
+    std::uint32_t parent = 0, from = 0, count = 0;
+    std::int32_t score = 0;
+};
+
+struct Search::BeamPass {
+    std::size_t width = 0;
+    bool eager = true;
+    bool complete = true;
     Lines lines;
     std::vector<Step> fresh;   // the steps of the next draw's candidates
-    std::vector<Entry> layer, following;
-    std::vector<Candidate> candidates;
+    std::vector<BeamEntry> layer, following;
+    std::vector<BeamCandidate> candidates;
     std::vector<Step> choices, tail, rolled;
     std::unordered_set<std::uint64_t> seen;
-    const std::size_t sameDrawCap = width * 4;
-    auto won = [&](std::uint32_t trace) {
-        line_ = lines.To(trace, tail);
-        return true;
-    };
 
+    std::size_t Bytes() const {
+        return lines.Bytes() + fresh.capacity() * sizeof(Step) +
+               (layer.capacity() + following.capacity()) * sizeof(BeamEntry) +
+               candidates.capacity() * sizeof(BeamCandidate) + seen.size() * 32;
+    }
+};
+
+bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complete) {
+    BeamPass pass;
+    pass.width = width;
+    pass.eager = eager;
     Node start = root;
-    tail.clear();
-    Settle(start, tail, eager);
+    Settle(start, pass.tail, eager);
     ++positions_;
     fewest_ = std::min<int>(fewest_, start.left);
     if (start.left == 0) {
-        line_ = tail;
+        line_ = pass.tail;
         return true;
     }
-    lines.Keep(0, tail.data(), tail.size());
-    layer.push_back(Entry{start, 0});
-    while (!layer.empty()) {
-        seen.clear();
-        candidates.clear();
-        fresh.clear();
-        for (std::size_t i = 0; i < layer.size(); ++i) {
-            const Entry entry = layer[i];
-            Step split[2];
-            if (FindSplit(entry.node, split)) choices.assign({split[0], split[1]});
-            else Choices(entry.node, rules_, choices, eager);
-            for (const Step &choice : choices) {
-                ++positions_;
-                if (Stopped()) return false;
-                Node child = entry.node;
-                Apply(child, choice, rules_);
-                tail.assign(1, choice);
-                Settle(child, tail, eager);
-                fewest_ = std::min<int>(fewest_, child.left);
-                if (child.left == 0) return won(entry.trace);
-                if (!seen.insert(DigestOf(child, rules_).a).second) continue;
-                if (child.drawn == entry.node.drawn) {   // still before the same draw
-                    if (layer.size() >= sameDrawCap) complete = false;
-                    else layer.push_back(Entry{child, lines.Keep(entry.trace, tail.data(), tail.size())});
-                    continue;
-                }
-                const int end = Rollout(child, rolled);
-                if (end < 0) return false;
-                if (end == 0) {
-                    tail.insert(tail.end(), rolled.begin(), rolled.end());
-                    return won(entry.trace);
-                }
-                candidates.push_back(Candidate{child, entry.trace, std::uint32_t(fresh.size()),
-                                               std::uint32_t(tail.size()), end * 128 + child.left});
-                fresh.insert(fresh.end(), tail.begin(), tail.end());
-            }
-        }
-        if (candidates.size() > width) {
-            complete = false;
-            std::nth_element(candidates.begin(), candidates.begin() + std::ptrdiff_t(width), candidates.end(),
-                             [](const Candidate &a, const Candidate &b) { return a.score < b.score; });
-            candidates.resize(width);
-        }
-        beamBytes_ = std::max(beamBytes_, lines.Bytes() + fresh.capacity() * sizeof(Step) +
-                                              (layer.capacity() + following.capacity()) * sizeof(Entry) +
-                                              candidates.capacity() * sizeof(Candidate) + seen.size() * 32);
-        following.clear();
-        for (const Candidate &c : candidates)
-            following.push_back(Entry{c.node, lines.Keep(c.parent, fresh.data() + c.from, c.count)});
-        layer.swap(following);
+    pass.lines.Keep(0, pass.tail.data(), pass.tail.size());
+    pass.layer.push_back(BeamEntry{start, 0});
+    Outcome outcome = Outcome::Open;
+    while (!pass.layer.empty() && outcome == Outcome::Open) {
+        outcome = BeamLayer(pass);
+        if (outcome == Outcome::Open) Narrow(pass);
     }
-    return false;
+    complete = pass.complete && outcome == Outcome::Open;
+    return outcome == Outcome::Won;
+}
+
+// Every position before this draw, and those its choices lead to before the same draw,
+// gives the next draw's candidates.
+Search::Outcome Search::BeamLayer(BeamPass &pass) {
+    pass.seen.clear();
+    pass.candidates.clear();
+    pass.fresh.clear();
+    for (std::size_t i = 0; i < pass.layer.size(); ++i) {
+        const BeamEntry entry = pass.layer[i];
+        Step split[2];
+        if (FindSplit(entry.node, split)) pass.choices.assign({split[0], split[1]});
+        else Choices(entry.node, rules_, pass.choices, pass.eager);
+        for (const Step &choice : pass.choices) {
+            const Outcome outcome = BeamStep(pass, entry, choice);
+            if (outcome != Outcome::Open) return outcome;
+        }
+    }
+    return Outcome::Open;
+}
+
+Search::Outcome Search::BeamStep(BeamPass &pass, const BeamEntry &entry, const Step &choice) {
+    ++positions_;
+    if (Stopped()) return Outcome::Stopped;
+    Node child = entry.node;
+    Apply(child, choice, rules_);
+    pass.tail.assign(1, choice);
+    Settle(child, pass.tail, pass.eager);
+    fewest_ = std::min<int>(fewest_, child.left);
+    if (child.left == 0) {
+        line_ = pass.lines.To(entry.trace, pass.tail);
+        return Outcome::Won;
+    }
+    if (!pass.seen.insert(DigestOf(child, rules_).a).second) return Outcome::Open;
+    if (child.drawn == entry.node.drawn) {   // still before the same draw
+        if (pass.layer.size() >= pass.width * SameDrawShare) pass.complete = false;
+        else pass.layer.push_back(BeamEntry{child, pass.lines.Keep(entry.trace, pass.tail.data(), pass.tail.size())});
+        return Outcome::Open;
+    }
+    const int end = Rollout(child, pass.rolled);
+    if (end < 0) return Outcome::Stopped;
+    if (end == 0) {
+        pass.tail.insert(pass.tail.end(), pass.rolled.begin(), pass.rolled.end());
+        line_ = pass.lines.To(entry.trace, pass.tail);
+        return Outcome::Won;
+    }
+    pass.candidates.push_back(BeamCandidate{child, entry.trace, std::uint32_t(pass.fresh.size()),
+                                            std::uint32_t(pass.tail.size()), end * 128 + child.left});
+    pass.fresh.insert(pass.fresh.end(), pass.tail.begin(), pass.tail.end());
+    return Outcome::Open;
+}
+
+// The `width` candidates whose plainest lines end nearest a win go on.
+void Search::Narrow(BeamPass &pass) {
+    auto &c = pass.candidates;
+    if (c.size() > pass.width) {
+        pass.complete = false;
+        std::nth_element(c.begin(), c.begin() + std::ptrdiff_t(pass.width), c.end(),
+                         [](const BeamCandidate &a, const BeamCandidate &b) { return a.score < b.score; });
+        c.resize(pass.width);
+    }
+    beamBytes_ = std::max(beamBytes_, pass.Bytes());
+    pass.following.clear();
+    for (const BeamCandidate &k : c)
+        pass.following.push_back(BeamEntry{k.node, pass.lines.Keep(k.parent, pass.fresh.data() + k.from, k.count)});
+    pass.layer.swap(pass.following);
 }
 
 }  // namespace quillmoor::solver

@@ -33,6 +33,13 @@ private:
     // draw; `eager`: every card that fits is played at once. `complete`: no position was
     // left out, so a wider beam of the kind finds nothing new.
     bool Beam(const Node &root, std::size_t width, bool eager, bool &complete);
+    struct BeamEntry;
+    struct BeamCandidate;
+    struct BeamPass;
+    enum class Outcome : std::uint8_t { Open, Won, Stopped };
+    Outcome BeamLayer(BeamPass &pass);
+    Outcome BeamStep(BeamPass &pass, const BeamEntry &entry, const Step &choice);
+    void Narrow(BeamPass &pass);
     // The plainest line from n to its end (every card played as soon as it fits, the
     // first choice at every draw), into `steps`: the cards it leaves; -1 when stopped.
     int Rollout(Node n, std::vector<Step> &steps);
