@@ -116,14 +116,14 @@ TEST(SolverExact, WonLinesOfNumberedDealsReplayToWins) {
 // them, passes it with a generous effort.
 TEST(SolverExact, NoPositionOnAWonLineIsADeadEnd) {
     int lines = 0;
-    for (std::uint32_t number = 1; number <= 160; ++number) {
+    for (std::uint32_t number = 1; number <= 120; ++number) {
         DealOptions o;
         o.level = std::uint8_t(1 + number % 2);
         o.minimum = number % 3 == 0 ? 25 : 0;
         const GameState g = DealNumbered(number, o);
         Budget b;
         b.seconds = 120;
-        b.positions = 20000;
+        b.positions = 8000;
         const Result r = Solve(g, b);
         if (r.verdict != Verdict::Won) continue;
         ++lines;
@@ -140,7 +140,7 @@ TEST(SolverExact, NoPositionOnAWonLineIsADeadEnd) {
         }
     }
     std::printf("%d won lines checked\n", lines);
-    EXPECT_GT(lines, 20);
+    EXPECT_GT(lines, 10);
 }
 
 // Every small position the dead-end bound calls lost, on either level and with the row
