@@ -3,7 +3,9 @@
 // the most promising positions go on. A wrong turn early in the game costs a depth-first
 // search the whole tree below it; here the lines that went otherwise are still alive.
 // A position is judged by where the plainest line from it ends: every card played as
-// soon as it fits and the first choice taken at every draw.
+// soon as it fits and the first choice taken at every draw. An eager beam plays each card
+// as soon as it fits, as that line does; the other kind also tries keeping a card for
+// the other stack of its suit. Each finds wins the other misses.
 #include "Search.h"
 
 #include <unordered_set>
@@ -54,10 +56,11 @@ struct Candidate {
     std::int32_t score = 0;
 };
 
-// Safe plays, then every play that fits, until a code must go one of two ways.
-void Settle(Node &n, std::vector<Step> &out) {
-    Step step, split[2];
-    while (FindSafePlay(n, step) || (!FindSplit(n, split) && FindPlay(n, step))) {
+// Safe plays, then (when `eager`) every play that fits, until a code must go one of two
+// ways.
+void Settle(Node &n, std::vector<Step> &out, bool eager) {
+    Step step;
+    while (eager ? FindEagerPlay(n, step, true) : FindSafePlay(n, step)) {
         Play(n, step.pile, step.index, step.stack);
         out.push_back(step);
     }
@@ -69,7 +72,7 @@ int Search::Rollout(Node n, std::vector<Step> &steps) {
     steps.clear();
     Step step;
     for (;;) {
-        while (FindSafePlay(n, step) || FindPlay(n, step)) {
+        while (FindEagerPlay(n, step, false)) {
             Play(n, step.pile, step.index, step.stack);
             steps.push_back(step);
         }
@@ -85,7 +88,7 @@ int Search::Rollout(Node n, std::vector<Step> &steps) {
     return n.left;
 }
 
-bool Search::Beam(const Node &root, std::size_t width, bool &complete) {
+bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complete) {
     complete = true;
     Lines lines;
     std::vector<Step> fresh;   // the steps of the next draw's candidates
@@ -101,7 +104,7 @@ bool Search::Beam(const Node &root, std::size_t width, bool &complete) {
 
     Node start = root;
     tail.clear();
-    Settle(start, tail);
+    Settle(start, tail, eager);
     ++positions_;
     fewest_ = std::min<int>(fewest_, start.left);
     if (start.left == 0) {
@@ -118,14 +121,14 @@ bool Search::Beam(const Node &root, std::size_t width, bool &complete) {
             const Entry entry = layer[i];
             Step split[2];
             if (FindSplit(entry.node, split)) choices.assign({split[0], split[1]});
-            else Choices(entry.node, rules_, choices, true);
+            else Choices(entry.node, rules_, choices, eager);
             for (const Step &choice : choices) {
                 ++positions_;
                 if (Stopped()) return false;
                 Node child = entry.node;
                 Apply(child, choice, rules_);
                 tail.assign(1, choice);
-                Settle(child, tail);
+                Settle(child, tail, eager);
                 fewest_ = std::min<int>(fewest_, child.left);
                 if (child.left == 0) return won(entry.trace);
                 if (!seen.insert(DigestOf(child, rules_).a).second) continue;

@@ -16,22 +16,28 @@ struct Reach {
     Step at[2];
 };
 
-// The tops of the closed piles and every card of the row.
-Reach Find(const Node &n, std::uint8_t code) {
-    Reach r;
-    for (int p = 0; p < Piles && r.count < 2; ++p) {
-        const int c = n.count[p];
-        if (c == 0) continue;
-        if (n.pend[p]) continue;   // its top is not settled yet
-        if (p == n.Row()) {
-            for (int i = 0; i < c && r.count < 2; ++i)
-                if (n.pile[p][i] == code) r.at[r.count++] = Step{false, std::uint8_t(p), std::uint8_t(i), 0, 0};
-        } else if (n.Top(p) == code) {
-            r.at[r.count++] = Step{false, std::uint8_t(p), std::uint8_t(c - 1), 0, 0};
+// For each stack, where its need lies within reach: the tops of the closed piles and
+// every card of the row, in pile order. One pass over the piles serves all eight.
+struct Reaches {
+    std::array<Reach, StackCount> of{};
+    explicit Reaches(const Node &n) {
+        std::array<std::uint8_t, 53> wants{};   // the stacks that need each code, as bits
+        for (int s = 0; s < StackCount; ++s) wants[n.need[s]] |= std::uint8_t(1u << s);
+        wants[0] = 0;
+        const int row = n.Row();
+        for (int p = 0; p < Piles; ++p) {
+            const int c = n.count[p];
+            if (c == 0 || n.pend[p]) continue;   // a pending pile's top is not settled yet
+            for (int i = p == row ? 0 : c - 1; i < c; ++i) {
+                const std::uint8_t code = n.pile[p][i];
+                for (unsigned bits = wants[code]; bits != 0; bits &= bits - 1) {
+                    Reach &r = of[std::size_t(__builtin_ctz(bits))];
+                    if (r.count < 2) r.at[r.count++] = Step{false, std::uint8_t(p), std::uint8_t(i), 0, 0};
+                }
+            }
         }
     }
-    return r;
-}
+};
 
 // A closed pile with the code on top and again right beneath it.
 bool DoubleOnTop(const Node &n, std::uint8_t code) {
@@ -49,16 +55,14 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-}  // namespace
-
-bool FindSafePlay(const Node &n, Step &step) {
+bool SafeIn(const Node &n, const Reaches &reach, Step &step) {
     for (int s = 0; s < StackCount; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
         const int t = Partner(s);
         const bool alone = !StillTakes(n, t, code);
         if (!alone && n.need[t] != code) continue;
-        const Reach r = Find(n, code);
+        const Reach &r = reach.of[std::size_t(s)];
         if (r.count == 0) continue;
         if (alone || r.count == 2 || DoubleOnTop(n, code)) {
             step = r.at[0];
@@ -74,10 +78,10 @@ bool FindSafePlay(const Node &n, Step &step) {
 // must go now to one of two places (both stacks need it, or one needs it and both copies
 // are in reach), is decided at once between those two. Otherwise every play that fits,
 // each a copy the stack may also leave for its partner, and then the draws.
-bool FindPlay(const Node &n, Step &step) {
+bool PlayIn(const Node &n, const Reaches &reach, Step &step) {
     for (int s = 0; s < StackCount; ++s) {
         if (n.need[s] == 0) continue;
-        const Reach r = Find(n, n.need[s]);
+        const Reach &r = reach.of[std::size_t(s)];
         if (r.count == 0) continue;
         step = r.at[0];
         step.stack = std::uint8_t(s);
@@ -86,12 +90,12 @@ bool FindPlay(const Node &n, Step &step) {
     return false;
 }
 
-bool FindSplit(const Node &n, Step (&split)[2]) {
+bool SplitIn(const Node &n, const Reaches &reach, Step (&split)[2]) {
     for (int s = 0; s < StackCount; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
         const int t = Partner(s);
-        const Reach r = Find(n, code);
+        const Reach &r = reach.of[std::size_t(s)];
         if (r.count == 0) continue;
         if (n.need[t] == code) {   // one copy in reach (two would be a safe play)
             split[0] = split[1] = r.at[0];
@@ -109,17 +113,32 @@ bool FindSplit(const Node &n, Step (&split)[2]) {
     return false;
 }
 
+}  // namespace
+
+bool FindSafePlay(const Node &n, Step &step) { return SafeIn(n, Reaches(n), step); }
+
+bool FindPlay(const Node &n, Step &step) { return PlayIn(n, Reaches(n), step); }
+
+bool FindSplit(const Node &n, Step (&split)[2]) { return SplitIn(n, Reaches(n), split); }
+
+bool FindEagerPlay(const Node &n, Step &step, bool stopAtSplit) {
+    const Reaches reach(n);
+    Step split[2];
+    return SafeIn(n, reach, step) || (!(stopAtSplit && SplitIn(n, reach, split)) && PlayIn(n, reach, step));
+}
+
 void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eager, bool rowNow) {
     out.clear();
+    const Reaches reach(n);
     Step split[2];
-    if (FindSplit(n, split)) {
+    if (SplitIn(n, reach, split)) {
         out.assign({split[0], split[1]});
         return;
     }
     for (int s = 0; s < StackCount && !eager; ++s) {
         const std::uint8_t code = n.need[s];
         if (code == 0) continue;
-        const Reach r = Find(n, code);
+        const Reach &r = reach.of[std::size_t(s)];
         for (int i = 0; i < r.count; ++i) {
             Step a = r.at[i];
             a.stack = std::uint8_t(s);

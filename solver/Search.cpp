@@ -63,10 +63,16 @@ Verdict Search::Run(const Node &root) {
     }
     stopAt_ = budget_.seconds * BeamShare;
     stopPositions_ = std::uint64_t(double(budget_.positions) * BeamShare);
-    for (std::size_t width = FirstWidth; !stopped_; width *= 2) {
-        bool complete = false;
-        if (Beam(root, width, complete)) return Verdict::Won;
-        if (complete || beamBytes_ * 4 > budget_.memoryBytes) break;   // wider finds nothing new, or costs too much
+    // Both kinds of beam in turn, each twice as wide as the last of its kind, until
+    // wider would find nothing new or cost too much.
+    bool done[2] = {false, false};
+    for (std::size_t width = FirstWidth; !stopped_ && !(done[0] && done[1]); width *= 2) {
+        for (int kind = 0; kind < 2 && !stopped_; ++kind) {
+            if (done[kind]) continue;
+            bool complete = false;
+            if (Beam(root, width, kind == 0, complete)) return Verdict::Won;
+            done[kind] = complete || beamBytes_ * 4 > budget_.memoryBytes;
+        }
     }
     if (cancel_ && cancel_->load()) return Verdict::Unknown;
     // The beam proves nothing: it leaves lines out.

@@ -30,8 +30,9 @@ public:
 private:
     bool Explore(const Node &n);
     // One pass of the beam, keeping the `width` most promising positions after each
-    // draw. `complete`: no position was left out, so a wider beam finds nothing new.
-    bool Beam(const Node &root, std::size_t width, bool &complete);
+    // draw; `eager`: every card that fits is played at once. `complete`: no position was
+    // left out, so a wider beam of the kind finds nothing new.
+    bool Beam(const Node &root, std::size_t width, bool eager, bool &complete);
     // The plainest line from n to its end (every card played as soon as it fits, the
     // first choice at every draw), into `steps`: the cards it leaves; -1 when stopped.
     int Rollout(Node n, std::vector<Step> &steps);
@@ -72,6 +73,9 @@ void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eag
 bool FindSplit(const Node &n, Step (&split)[2]);
 // Any play that fits, for the eager pass.
 bool FindPlay(const Node &n, Step &step);
+// A safe play, else any play that fits; with `stopAtSplit`, none while a code must go one
+// of two ways (FindSplit).
+bool FindEagerPlay(const Node &n, Step &step, bool stopAtSplit);
 void Apply(Node &n, const Step &step, const Rules &rules);
 // Whether the Shift panel is offered at the position: as seen, or as the state implies.
 bool ShiftOffered(const GameState &position, const Seen &seen);

@@ -122,7 +122,7 @@ Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, d
 // The window's budgets: a hint answers at once, well within 150 ms; the odds of the four
 // Level x DrawTop settings, one after the other, come within a second together.
 constexpr double HintSeconds = 0.1;
-constexpr double OddsSeconds = 0.2;
+constexpr double OddsSeconds = 0.23;
 // The orders of the unseen cards an estimate of the odds samples.
 constexpr int OddsSamples = 12;
 

@@ -97,7 +97,10 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
         seen.nextDrawKnown = true;
         seen.shiftVisible = r.View().ShiftVisible;
         const double start = ThreadSeconds();
-        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), HintSeconds);
+        // The count of positions alone ends the hint's searches, never the clock: the
+        // player's wins do not depend on how busy the machine is, and the time each
+        // choice takes is what is measured.
+        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), HintSeconds, nullptr, false);
         const double took = ThreadSeconds() - start;
         ++game.choices;
         game.slow += took > 0.15;

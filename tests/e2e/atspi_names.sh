@@ -8,16 +8,8 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [[ -z ${ATSPI_INSIDE:-} ]]; then
-    work=$(mktemp -d)
-    xvfb_pid=
-    cleanup() {
-        [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-        # The verdict is the session's: a file still being let go must not turn it.
-        rm -rf "$work" || true
-    }
-    trap cleanup EXIT
-    fail() { echo "FAIL: $*" >&2; exit 1; }
     source "$here/e2e_lib.sh"
+    e2e_begin
     start_xvfb
     export ATSPI_INSIDE=1 ATSPI_WORK=$work
     dbus-run-session -- bash "$0" "$program" 2>"$work/session.log" && status=0 || status=$?
@@ -27,23 +19,11 @@ fi
 
 # Inside the session: the accessibility bus first, then the game, which finds it.
 work=$ATSPI_WORK
-fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$here/e2e_lib.sh"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-launcher=$!
-game=
-# The game saves its profile into the work folder as it ends: wait for it, so that the
-# folder is let go before it is removed.
-finish() {
-    if [[ -n $game ]]; then
-        kill "$game" 2>/dev/null || true
-        wait "$game" 2>/dev/null || true
-    fi
-    kill "$launcher" 2>/dev/null || true
-    wait "$launcher" 2>/dev/null || true
-}
-trap finish EXIT
+# The work folder is the outer script's, which removes it once this session has ended.
+trap e2e_stop EXIT
 for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 && break
@@ -52,7 +32,6 @@ done
 
 cp "$program" "$work/quillmoor"
 "$work/quillmoor" 2>"$work/game.log" &
-game=$!
 dialog=$(wait_window "Enter Player Name")
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 PlumbKiwi

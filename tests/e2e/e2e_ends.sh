@@ -8,43 +8,10 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-start_x() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-    [[ -s $work/display ]] || fail "Xvfb did not start"
-    export DISPLAY=:$(head -1 "$work/display")
-}
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
-
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
-
-wait_window() {   # NAME
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    fail "no window \"$1\""
-}
-wait_exit() {   # PID: returns the program's exit status
-    for _ in $(seq 200); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
-    fail "the program did not end"
-}
 
 # Starts the game for Rowan, whose section the file does not hold yet: only a save of
 # the profile writes it.
@@ -63,7 +30,7 @@ saved() {
 }
 
 for sig in TERM HUP INT; do
-    start_x
+    start_xvfb
     start_game
     kill -s "$sig" "$pid"
     status=0
@@ -76,7 +43,7 @@ done
 
 # The X server goes away under the game: the toolkit reports the broken connection and
 # calls exit() itself; what the exit leaves is saved on the way out.
-start_x
+start_xvfb
 start_game
 kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
 status=0

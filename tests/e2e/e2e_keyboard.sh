@@ -13,18 +13,8 @@ keyplan=$2
 compare=$3
 wm_delete=$4
 
-work=$(mktemp -d)
-xvfb_pid=
-game=
-cleanup() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    [[ -n ${E2E_KEEP:-} ]] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
 start_xvfb
 cp "$program" "$work/quillmoor"
 "$keyplan" >"$work/plan" || fail "no plan"

@@ -10,16 +10,8 @@ program=$1
 wm_delete=$2
 map_watch=$3
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
 start_xvfb
 
 # A copy of the program, so that its settings file lands in the work folder.

@@ -9,27 +9,13 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d)
-xvfb_pid=
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
 start_xvfb
 
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
 
-wait_exit_within() {   # PID SECONDS
-    for _ in $(seq $((20 * $2))); do kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }; sleep 0.05; done
-    fail "the program did not end within $2 s"
-}
 # Pixels of the hint mark's orange inside the game window.
 orange() {
     import -window root "$work/shot.png"
@@ -89,7 +75,7 @@ xdotool key alt+s c
 sleep 0.5
 xdotool windowfocus --sync "$main"
 xdotool key F7                                                               # Exit
-wait_exit_within "$pid" 3 || fail "Exit during a search: exit status $?"
+wait_exit "$pid" 3 || fail "Exit during a search: exit status $?"
 pid=
 tr -d '\r' <"$ini" | grep -qx "Previous0=PlumbKiwi" || fail "the profile was not saved"
 echo "ok - Exit during a search ends the program with the profile saved"

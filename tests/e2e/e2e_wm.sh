@@ -11,32 +11,22 @@ wm=$1
 program=$2
 wm_delete=$3
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL ($wm): $*" >&2; exit 1; }
-
 source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
+fail() { echo "FAIL ($wm): $*" >&2; exit 1; }
 start_xvfb
-pids+=("$xvfb_pid")
 # The window managers' own settings start from their defaults, whatever this machine has.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 case $wm in
 openbox)
     openbox --sm-disable >"$work/wm.log" 2>&1 &
-    pids+=($!)
     ;;
 xfwm4)
     # xfwm4 reads its settings over a session bus.
     eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
         { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a'; bus_pid=$p"; })"
-    pids+=("$bus_pid")
+    e2e_pids+=("$bus_pid")   # forked away: not one of the script's own
     xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
-    pids+=($!)
     ;;
 *) fail "no such window manager" ;;
 esac

@@ -7,25 +7,11 @@
 set -euo pipefail
 program=$1
 
-work=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_begin
 # -noreset: the desktop's resources set below must outlive each program's run.
-Xvfb -displayfd 3 -screen 0 2400x1800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-export QT_QPA_PLATFORM=xcb
+start_xvfb 2400x1800x24 -noreset
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_DPI_ADJUSTMENT_POLICY
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
 cp "$program" "$work/quillmoor"
 
@@ -37,18 +23,11 @@ dialog_size() {
         [[ -n ${1:-} ]] && printf 'Scale=%s\r\n' "$1"
     } >"$work/quillmoor.INI"
     "$work/quillmoor" 2>>"$work/app.log" &
-    app_pid=$!
-    local id=
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name '^Enter Player Name$' 2>/dev/null | head -1) || true
-        [[ -n $id ]] && break
-        sleep 0.05
-    done
-    [[ -n $id ]] || fail "no player dialog (scale ${1:-automatic})"
+    local app_pid=$! id
+    id=$(wait_window "Enter Player Name")
     sleep 0.3
     xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p'
     kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
-    app_pid=
 }
 
 one=$(dialog_size 1)

@@ -9,7 +9,7 @@ player_src=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 player=
 
 make_player() {
-    cp "$player_src/play_installed.sh" "$work/"
+    cp "$player_src/play_installed.sh" "$player_src/../e2e/e2e_lib.sh" "$work/"
     chmod -R a+rX "$work"
     local name=qmplay$$
     # Another test may hold the password file's lock for a moment.

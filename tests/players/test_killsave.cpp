@@ -107,11 +107,13 @@ TEST(KillDuringSave, FileIsAlwaysOldOrNew) {
         QElapsedTimer waited;
         waited.start();
         while (Stamp(path) == before && waited.elapsed() < 30000) ::usleep(1000);
+        const bool saved = Stamp(path) != before;
         ::usleep(rng.bounded(0, 6000));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child ended by itself";
+        ASSERT_TRUE(saved) << "round " << round << ": no save within 30 s";
         ASSERT_TRUE(QFile::exists(path)) << "round " << round << ": the file is missing";
         const int v = SavedValue(path);
         ASSERT_GE(v, last) << "round " << round << ": torn or older file";

@@ -299,6 +299,37 @@ TEST(SolverFair, HintsPlayAWholeGame) {
     EXPECT_EQ(r.CardsLeft, 0);   // the unshuffled order is an easy win
 }
 
+// With two cards or fewer left to draw and the next one seen, no order is unknown: a
+// player clicking hint after hint then wins every position that can be won, the vote
+// going to the candidate the searches won with.
+TEST(SolverFair, HintsWinEveryWinnablePositionWithNothingHidden) {
+    int winnable = 0, voted = 0;
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        const std::uint8_t level = std::uint8_t(1 + seed % 2);
+        const GameState g = SmallPosition(seed, 4, level, (seed / 2) % 2 == 0);
+        if (g.DrawCount > 2) continue;
+        QuietHost host;
+        GameRules r(host);
+        host.Attach(r);
+        r.SetPosition(g, g.ActiveRank != 0 && g.PlayCount > 1);
+        BruteForce brute;
+        const bool wins = brute.Wins(g, r.View().ShiftVisible);
+        winnable += wins;
+        for (int moves = 0; moves < 200 && r.CardsLeft > 0; ++moves) {
+            Seen seen;
+            seen.nextDrawKnown = true;
+            seen.shiftVisible = r.View().ShiftVisible;
+            const Hint h = FairHint(r, seen, seed, 0.05, nullptr, false);
+            if (!h.found) break;
+            voted += h.samples > 0;
+            Click(r, h.action);
+        }
+        EXPECT_EQ(r.CardsLeft == 0, wins) << "seed " << seed;
+    }
+    EXPECT_GT(winnable, 20);
+    EXPECT_GT(voted, 20) << winnable;
+}
+
 TEST(SolverFair, OddsOfAWonAndOfALostPosition) {
     QuietHost host;
     GameRules r(host);
