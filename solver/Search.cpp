@@ -22,8 +22,9 @@ std::size_t TableBytes(const Budget &budget) {
     return budget.memoryBytes > 2 * reserve ? budget.memoryBytes - reserve : budget.memoryBytes / 2;
 }
 
-// The beam's part of the time, and its first width (doubled at each pass).
-constexpr double BeamShare = 0.5;
+// The beam's part of the time, and its first width (doubled at each pass). The whole
+// tree seldom finds a win the beam missed; it is left the time to prove a small one lost.
+constexpr double BeamShare = 0.8;
 constexpr std::size_t FirstWidth = 2;
 // Positions of the easier game the dead-end bound may try before it gives up.
 constexpr int RootDeadEndEffort = 100000;
@@ -50,7 +51,7 @@ bool Search::Stopped() {
     return stopped_;
 }
 
-// First the beam, with ever wider passes, for half the time (most wins are found so,
+// First the beam, with ever wider passes, for most of the time (wins are found so, and
 // fast); then the whole tree, which alone can prove a loss.
 Verdict Search::Run(const Node &root) {
     line_.clear();
