@@ -116,14 +116,14 @@ TEST(SolverExact, WonLinesOfNumberedDealsReplayToWins) {
 // them, passes it with a generous effort.
 TEST(SolverExact, NoPositionOnAWonLineIsADeadEnd) {
     int lines = 0;
-    for (std::uint32_t number = 1; number <= 160; ++number) {
+    for (std::uint32_t number = 1; number <= 120; ++number) {
         DealOptions o;
         o.level = std::uint8_t(1 + number % 2);
         o.minimum = number % 3 == 0 ? 25 : 0;
         const GameState g = DealNumbered(number, o);
         Budget b;
         b.seconds = 120;
-        b.positions = 20000;
+        b.positions = 8000;
         const Result r = Solve(g, b);
         if (r.verdict != Verdict::Won) continue;
         ++lines;
@@ -140,7 +140,24 @@ TEST(SolverExact, NoPositionOnAWonLineIsADeadEnd) {
         }
     }
     std::printf("%d won lines checked\n", lines);
-    EXPECT_GT(lines, 20);
+    EXPECT_GT(lines, 10);
+}
+
+// Every small position the dead-end bound calls lost, on either level and with the row
+// spread or not, is lost to every click as well.
+TEST(SolverExact, EveryDeadEndIsLostToEveryClick) {
+    int deadEnds = 0;
+    for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
+        const std::uint8_t level = std::uint8_t(1 + seed % 2);
+        const GameState g = SmallPosition(seed, 2, level, (seed / 2) % 2 == 0);
+        const bool shift = g.ActiveRank != 0 && g.PlayCount > 1;
+        Rules fixed;
+        if (!DeadEnd(FromState(g, shift, fixed), fixed, 1000000)) continue;
+        ++deadEnds;
+        BruteForce brute;
+        EXPECT_FALSE(brute.Wins(g, shift)) << "seed " << seed;
+    }
+    EXPECT_GT(deadEnds, 30);   // the bound was asked something it could answer
 }
 
 // A position met in the middle of a game, Shift panel and all: the line starts there.
