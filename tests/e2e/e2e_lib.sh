@@ -13,7 +13,15 @@ e2e_begin() {
     trap e2e_end EXIT
 }
 e2e_end() {
+    local status=$?
     e2e_stop
+    # A failed run shows what the programs themselves said, since their logs go with the folder.
+    if ((status != 0)); then
+        local log
+        for log in "$work"/*.log; do
+            [[ -s $log ]] && { echo "--- ${log##*/} (last lines)" >&2; tail -n 20 "$log" >&2; }
+        done
+    fi
     if [[ -n ${E2E_KEEP:-} ]]; then echo "kept $work" >&2; else rm -rf "$work" 2>/dev/null; fi
     return 0
 }
