@@ -31,11 +31,6 @@ for _ in $(seq 100); do
 done
 
 cp "$program" "$work/quillmoor"
-"$work/quillmoor" 2>"$work/game.log" &
-dialog=$(wait_window "Enter Player Name")
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 20 PlumbKiwi
-xdotool key Return
-wait_window "Quillmoor - PlumbKiwi" >/dev/null
+start_as PlumbKiwi
 sleep 1   # the deal
 /usr/bin/python3 "$here/atspi_names.py"

@@ -22,16 +22,8 @@ actions=$(wc -l <"$work/plan")
 
 start() {   # a fresh player "PlumbKiwi"; sets main, cx, cy and the window's rectangle
     rm -f "$work/quillmoor.INI"
-    "$work/quillmoor" 2>>"$work/game.log" &
-    game=$!
-    local dialog
-    dialog=$(wait_window "Enter Player Name")
-    xdotool windowfocus --sync "$dialog"
-    xdotool type --delay 20 "PlumbKiwi"
-    xdotool key Return
-    main=$(wait_window "Quillmoor - PlumbKiwi")
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    cx=$X; cy=$((Y + HEIGHT - 435)); area=${WIDTH}x${HEIGHT}+$X+$Y
+    start_as PlumbKiwi
+    game=$pid area=${WIDTH}x${HEIGHT}+$X+$Y
     xdotool mousemove 1000 740   # off the window: no button shows the pointer over it
     sleep 0.8   # the deal
 }

@@ -64,6 +64,23 @@ start_xvfb() {
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 }
 
+# start_as NAME [LOG]: starts the game copied into the work folder, gives NAME in the
+# player dialog and waits for its main window. Sets pid, main, the window's X, Y, WIDTH
+# and HEIGHT, and cx, cy: the client area's corner, below the menu bar. The game's
+# errors go to LOG in the work folder (game.log unless told).
+start_as() {
+    "$work/quillmoor" 2>>"$work/${2:-game.log}" &
+    pid=$!
+    local dialog
+    dialog=$(wait_window "Enter Player Name")
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    main=$(wait_window "Quillmoor - $1")
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    cx=$X; cy=$((Y + HEIGHT - 435))
+}
+
 wait_window() {   # NAME: prints the id of the visible window of exactly that name
     local id
     for _ in $(seq 300); do

@@ -41,17 +41,8 @@ echo "ok - Exit at start-up leaves no settings file and no window"
 
 # --- A short game. "PlumbKiwi" deals the unshuffled order: the king of clubs lies on
 # top of pile 4, and stack 1 needs it first.
-"$work/quillmoor" 2>"$work/play.log" &
-pid=$!
-dialog=$(wait_window "Enter Player Name")
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 20 "PlumbKiwi"
-xdotool key Return
-main=$(wait_window "Quillmoor - PlumbKiwi")
-eval "$(xdotool getwindowgeometry --shell "$main")"
+start_as PlumbKiwi play.log
 [[ $X == 10 && $Y == 10 ]] || fail "first start: window at $X,$Y, not 10,10"
-menu=$((HEIGHT - 435))   # the client area lies below the menu bar
-cx=$((X)); cy=$((Y + menu))
 sleep 0.5   # the first deal
 xdotool mousemove $((cx + 92 + 365 + 35)) $((cy + 219 + 30)) click 1          # draw
 sleep 0.3

@@ -33,15 +33,7 @@ wait_orange() {   # "some" or "none"
     fail "expected $1 orange on the table, found $n pixels"
 }
 
-"$work/quillmoor" 2>"$work/play.log" &
-pid=$!
-dialog=$(wait_window "Enter Player Name")
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 20 "PlumbKiwi"
-xdotool key Return
-main=$(wait_window "Quillmoor - PlumbKiwi")
-eval "$(xdotool getwindowgeometry --shell "$main")"
-cx=$X; cy=$((Y + HEIGHT - 435))
+start_as PlumbKiwi play.log
 sleep 0.5   # the first deal
 [[ $(orange) -eq 0 ]] || fail "orange on the table before any hint"
 
