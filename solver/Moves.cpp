@@ -117,8 +117,6 @@ bool SplitIn(const Node &n, const Reaches &reach, Step (&split)[2]) {
 
 bool FindSafePlay(const Node &n, Step &step) { return SafeIn(n, Reaches(n), step); }
 
-bool FindPlay(const Node &n, Step &step) { return PlayIn(n, Reaches(n), step); }
-
 bool FindSplit(const Node &n, Step (&split)[2]) { return SplitIn(n, Reaches(n), split); }
 
 bool FindEagerPlay(const Node &n, Step &step, bool stopAtSplit) {

@@ -78,8 +78,6 @@ void Choices(const Node &n, const Rules &rules, std::vector<Step> &out, bool eag
 // Without a safe play: a code that must go now to one of two places (one copy and both
 // stacks need it, or one stack needs it and both copies are in reach), both ways.
 bool FindSplit(const Node &n, Step (&split)[2]);
-// Any play that fits, for the eager pass.
-bool FindPlay(const Node &n, Step &step);
 // A safe play, else any play that fits; with `stopAtSplit`, none while a code must go one
 // of two ways (FindSplit).
 bool FindEagerPlay(const Node &n, Step &step, bool stopAtSplit);
