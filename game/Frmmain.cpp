@@ -14,6 +14,7 @@
 #include "FrmmainKeys.h"
 #include "FrmmainLayout.h"
 #include "FrmmainSolve.h"
+#include "FrmmainTargets.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "HelpViewer.h"
@@ -79,8 +80,9 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     Menu.Build(menuBar());
     SolveMenu.Build(menuBar());
     Menu.BuildView(menuBar());
+    targets_ = std::make_unique<TMainTargets>(Ctl, client);
     solve_ = std::make_unique<TSolveCommands>(
-        this, *rules_, Ctl, client, services_.Solver ? services_.Solver : MakeSolverEngine());
+        this, *rules_, *targets_, client, services_.Solver ? services_.Solver : MakeSolverEngine());
 
     wonTimer = new QTimer(this);
     wonTimer->setInterval(layout::WonInterval);

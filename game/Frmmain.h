@@ -32,6 +32,7 @@ class Tfrm_Player;
 class Tfrm_lose;
 class TfrmOptions;
 class TKeyboardPlay;
+class TMainTargets;
 class WaveOutput;
 
 // What the window takes from the system; tests substitute their own.
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<GameRules> rules_;
     std::unique_ptr<SoundEventPlayer> sound_;
     std::unique_ptr<ProfileFile> settingsFile_;
+    std::unique_ptr<TMainTargets> targets_;
     // After the rules: its searches end, their workers joined, before the game goes.
     std::unique_ptr<TSolveCommands> solve_;
     TKeyboardPlay *keys_ = nullptr;

@@ -9,5 +9,5 @@ add_library(quillmoor_optionsdlg STATIC
   frmoptn.h frmoptn.cpp frmoptn_look.cpp frmoptn_sound.cpp)
 target_include_directories(quillmoor_optionsdlg PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quillmoor_optionsdlg
-  PUBLIC quillmoor_game quillmoor_sound quillmoor_controls Qt6::Widgets
+  PUBLIC quillmoor_rules quillmoor_sound quillmoor_controls Qt6::Widgets
   PRIVATE quillmoor_resources quillmoor_help)

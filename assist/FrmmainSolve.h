@@ -6,6 +6,7 @@
 // winning line's next move are only marked on the table.
 #pragma once
 
+#include "AssistHost.h"
 #include "GameState.h"
 #include "LinePositions.h"
 #include "SeenTracker.h"
@@ -28,7 +29,6 @@ class SolverEngine;
 class THintMark;
 class Tfrm_Odds;
 class Tfrm_Solve;
-struct TMainControls;
 
 class TSolveCommands : public QObject {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     static constexpr double SolveSeconds = 10;
     static constexpr double LongerSeconds = 60;
 
-    TSolveCommands(QWidget *main, GameRules &rules, const TMainControls &ctl, QWidget *client,
+    TSolveCommands(QWidget *main, GameRules &rules, const AssistHost &host, QWidget *client,
                    std::shared_ptr<SolverEngine> engine);
     ~TSolveCommands() override;
 
@@ -64,9 +64,6 @@ public:
     void Ended();
     bool Searching() const;
 
-    // Where an action of the player is made, in the client area; empty when its control
-    // is not shown.
-    QRect TargetOf(const solver::Action &action) const;
     // The action in the player's words, for the windows and the accessibility tree.
     static QString MoveText(const solver::Action &action, const GameState &position);
 
@@ -96,7 +93,7 @@ private:
 
     QWidget *main_;
     GameRules &rules_;
-    const TMainControls &ctl_;
+    const AssistHost &host_;
     QWidget *client_;
     std::shared_ptr<SolverEngine> engine_;
     SeenTracker seen_;

@@ -2,13 +2,10 @@
 #include "FrmmainSolve.h"
 
 #include "Carddeck.h"
-#include "FrmmainControls.h"
-#include "FrmmainPanel.h"
 #include "Frmodds.h"
 #include "Frmsolve.h"
 #include "GameRules.h"
 #include "HintMark.h"
-#include "Label3d.h"
 #include "PlaceNames.h"
 #include "SolverEngine.h"
 
@@ -29,9 +26,9 @@ constexpr int OddsBelow = 190;     // the odds window sits this far below the so
 
 }  // namespace
 
-TSolveCommands::TSolveCommands(QWidget *main, GameRules &rules, const TMainControls &ctl,
+TSolveCommands::TSolveCommands(QWidget *main, GameRules &rules, const AssistHost &host,
                                QWidget *client, std::shared_ptr<SolverEngine> engine)
-    : main_(main), rules_(rules), ctl_(ctl), client_(client), engine_(std::move(engine)) {
+    : main_(main), rules_(rules), host_(host), client_(client), engine_(std::move(engine)) {
     Mark = new THintMark(client);
 }
 
@@ -127,33 +124,6 @@ void TSolveCommands::PlaceBeside(QWidget *dialog, int below) {
         dialog->move(std::max(screen.left(), screen.right() + 1 - dialog->width()), top);
 }
 
-QRect TSolveCommands::TargetOf(const solver::Action &action) const {
-    auto at = [this](const QWidget *w) {
-        return w && w->isVisibleTo(client_) ? QRect(w->mapTo(client_, QPoint(0, 0)), w->size())
-                                             : QRect();
-    };
-    const int i = action.index;
-    switch (action.verb) {
-    case solver::Verb::Draw: return at(ctl_.card_Drawpile);
-    case solver::Verb::ShiftLeft: return at(ctl_.btn_Shiftleft);
-    case solver::Verb::ShiftRight: return at(ctl_.btn_Shiftright);
-    case solver::Verb::Table: return i >= 1 && i <= TablePiles ? at(ctl_.TableCardCtl[i]) : QRect();
-    case solver::Verb::Play: {
-        if (i < 1 || i > PileSlots) return {};
-        QRect r = at(ctl_.PlayCardCtl[i]);
-        // The next card of the row covers all but a strip of this one.
-        if (!r.isNull() && i < PileSlots && ctl_.PlayCardCtl[i + 1]->isVisibleTo(client_))
-            r.setWidth(ctl_.PlayCardCtl[i + 1]->x() - ctl_.PlayCardCtl[i]->x());
-        return r;
-    }
-    case solver::Verb::Stack:
-        if (i < 1 || i > Stacks) return {};
-        return ctl_.StackCardCtl[i]->isVisibleTo(client_) ? at(ctl_.StackCardCtl[i])
-                                                          : at(ctl_.StackLabel[i]);
-    }
-    return {};
-}
-
 QString TSolveCommands::MoveText(const solver::Action &action, const GameState &s) {
     const int i = action.index;
     switch (action.verb) {
@@ -190,7 +160,7 @@ void TSolveCommands::mnu_HintClick() {
 // A hint for a position the game has left is no hint.
 void TSolveCommands::ShowHint(const Asked &asked, const solver::Hint &hint) {
     if (!StillAt(asked) || rules_.Ended()) return;
-    const QRect target = hint.found ? TargetOf(hint.action) : QRect();
+    const QRect target = hint.found ? host_.TargetOf(hint.action) : QRect();
     if (target.isNull()) Mark->Note(tr("No move left"));
     else Mark->Mark(target, MoveText(hint.action, asked.position));
 }
@@ -296,7 +266,7 @@ void TSolveCommands::NextMove() {
     const solver::Action &action = line_[size_t(at)];
     const QString text = MoveText(action, rules_);
     frm_Solve->ShowNextMove(at + 1, steps, text);
-    const QRect target = TargetOf(action);
+    const QRect target = host_.TargetOf(action);
     if (!target.isNull()) Mark->Mark(target, text);
 }
 
