@@ -41,7 +41,7 @@ protected:
 
 private:
     bool KeyPress(const QKeyEvent &key);
-    bool Undo();
+    void Undo();
     void Move(FocusDirection d);
     void NextArea(bool back);
     void Activate();
