@@ -2,6 +2,8 @@
 // Every caption of every window shows whole, at the scale the test runs at (ctest runs
 // it at 1, 2 and 3): text drawn at a higher scale is unhinted and a little wider. And
 // every bevel of every dialog shows both its light and its dark lines on its face.
+// In the language of the environment, as the program chooses it (ctest runs it in each
+// language the program is translated into, at 1, and once chosen through LANG).
 #include "../optionsdlg/Fakes.h"
 #include "Bevel.h"
 #include "CaptionFit.h"
@@ -14,10 +16,13 @@
 #include "Frmplay.h"
 #include "Frmsolve.h"
 #include "GameStyle.h"
+#include "PlaceNames.h"
 #include "ProfileFile.h"
+#include "Translations.h"
 #include "frmoptn.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <QTabWidget>
@@ -101,6 +106,11 @@ private slots:
         Tfrm_Player dlg(name, file);
         ExpectWhole(dlg);
         dlg.done(1);
+        for (bool startUp : {true, false}) {   // Exit, or Delete and Cancel
+            startUp ? dlg.PrepareStartUp() : dlg.PrepareNewPlayer();
+            ExpectWhole(dlg);
+            dlg.done(1);
+        }
     }
     void about() {
         Tfrm_About dlg;
@@ -114,14 +124,22 @@ private slots:
     }
     // The solver's windows with their longest texts.
     void solve() {
+        auto say = [](const char *text) { return QCoreApplication::translate("quillmoor::TSolveCommands", text); };
+        QString card;   // the longest card name
+        for (int c = 1; c <= 52; ++c)
+            if (CardName(TCardNum(c)).size() > card.size()) card = CardName(TCardNum(c));
         Tfrm_Solve dlg(nullptr);
         dlg.ShowDeal(4294967295u);
-        dlg.ShowAnswer(QStringLiteral("Yes: this position can be won, in 188 moves."), true);
-        dlg.ShowNextMove(188, 188, QStringLiteral("play the queen of diamonds from pile 12"));
+        dlg.ShowAnswer(say("Yes: this position can be won, in %1 moves.").arg(188), true);
+        dlg.ShowNextMove(188, 188, say("play the %1 from pile %2").arg(card).arg(12));
         ExpectWhole(dlg);
-        dlg.ShowNextMove(188, 188, QStringLiteral("put it on Kings stack 4"));
+        dlg.ShowNextMove(188, 188, say("play the %1 from the row").arg(card));
         ExpectWhole(dlg);
-        dlg.ShowAnswer(QStringLiteral("Stopped: no win found in 59 s."), false);
+        dlg.ShowNextMove(188, 188, say("put it on %1").arg(StackTitle(4)));
+        ExpectWhole(dlg);
+        dlg.ShowAnswer(say("Stopped: no win found in %1 s.").arg(59), false);
+        ExpectWhole(dlg);
+        dlg.ShowAnswer(say("No: this position cannot be won."), false);
         ExpectWhole(dlg);
     }
     void odds() {
@@ -131,6 +149,17 @@ private slots:
         for (int row = 1; row <= Tfrm_Odds::Rows; ++row)
             dlg.ShowOdds(row, solver::Odds{888, 0, solver::Band::None});
         dlg.ShowMovedOn();
+        ExpectWhole(dlg);
+        // Every word of the chance and every status line.
+        const solver::Band bands[] = {solver::Band::Poor, solver::Band::Fair, solver::Band::Good,
+                                      solver::Band::Certain};
+        for (int row = 1; row <= Tfrm_Odds::Rows; ++row)
+            dlg.ShowOdds(row, solver::Odds{row == 1 ? 0 : 888, 0, bands[(row - 1) % 4]});
+        for (auto show : {&Tfrm_Odds::ShowDone, &Tfrm_Odds::ShowStopped}) {
+            (dlg.*show)();
+            ExpectWhole(dlg);
+        }
+        dlg.ShowWorking(1, false);
         ExpectWhole(dlg);
     }
     void selectDeal() {
@@ -147,6 +176,12 @@ private slots:
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(new TGameStyle);
+    // The language the environment asks for, as the program reads it.
+    const QString language = InstallTranslations();
+    if (language != qEnvironmentVariable("QUILLMOOR_EXPECT_LANGUAGE")) {
+        qWarning("The environment gave the language \"%s\"", qPrintable(language));
+        return 1;
+    }
     TestCaptions test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the captions of a window that its controls cut off, at the scale the program
-// runs at (text at a higher scale is drawn unhinted, and a little wider).
+// runs at (text at a higher scale is drawn unhinted, and a little wider): in buttons,
+// labels, group boxes, bevelled labels, tabs, grid headings and the menu bar, and any of
+// these that reaches past the edge of the control it lies on.
 #pragma once
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include "Label3d.h"
 
 namespace quillmoor::testing {
 
@@ -68,7 +76,38 @@ inline QStringList CutCaptions(QWidget &top) {
     };
     for (QWidget *w : top.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&top)) continue;
-        if (auto *push = qobject_cast<QPushButton *>(w)) {
+        // A caption that runs past its parent's edge is cut there, whatever its own size.
+        const bool captioned = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                               qobject_cast<TLabel3d *>(w);
+        if (captioned && w->parentWidget() && !w->isWindow() &&
+            !w->parentWidget()->rect().contains(w->geometry()))
+            report(w, QStringLiteral("past its parent's edge"));
+        if (auto *label3d = qobject_cast<TLabel3d *>(w)) {
+            // One line: the caption breaks at blanks into lines the control may not have.
+            const QString text = label3d->ShowAccelChar() ? DrawnText(label3d->Caption()) : label3d->Caption();
+            if (!text.isEmpty() && QFontMetrics(label3d->font()).horizontalAdvance(text) >
+                                       label3d->CaptionRect().width())
+                report(w, label3d->Caption());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            const int room = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (InkWidth(DrawnText(tabs->tabText(i)), tabs->font(), scale) + room / 2 >
+                    tabs->tabRect(i).width())
+                    report(w, tabs->tabText(i));
+        } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
+            const QFontMetrics fm(grid->horizontalHeader()->font());
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem *head = grid->horizontalHeaderItem(c);
+                if (head && fm.horizontalAdvance(head->text()) + 6 > grid->columnWidth(c))
+                    report(w, head->text());
+            }
+        } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            // Every entry on the bar itself, none moved behind the bar's overflow button.
+            for (QAction *a : bar->actions()) {
+                const QRect r = bar->actionGeometry(a);
+                if (a->isVisible() && (r.isEmpty() || r.right() >= bar->width())) report(w, a->text());
+            }
+        } else if (auto *push = qobject_cast<QPushButton *>(w)) {
             // Centred with its picture: both must fit between the frame's margins.
             if (push->text().isEmpty()) continue;
             const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
