@@ -543,7 +543,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>Shift Cards</source>
-        <translation>Schieben</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Play Card</source>
@@ -610,7 +610,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>Shift</source>
-        <translation>Schieben</translation>
+        <translation>Drehen</translation>
     </message>
 </context>
 <context>
@@ -678,11 +678,11 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>the left Shift button</source>
-        <translation>nach links schieben</translation>
+        <translation>nach links drehen</translation>
     </message>
     <message>
         <source>the right Shift button</source>
-        <translation>nach rechts schieben</translation>
+        <translation>nach rechts drehen</translation>
     </message>
     <message>
         <source>play the %1 from pile %2</source>
@@ -835,15 +835,15 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>Shift</source>
-        <translation>Schieben</translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Shift left</source>
-        <translation>Nach links schieben</translation>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
         <source>Shift right</source>
-        <translation>Nach rechts schieben</translation>
+        <translation>Nach rechts drehen</translation>
     </message>
     <message>
         <source>Draw pile counter, %1</source>

@@ -12,6 +12,7 @@
 #include "Frmhist.h"
 #include "Frmlose.h"
 #include "Frmmain.h"
+#include "FrmmainPanel.h"
 #include "Frmodds.h"
 #include "Frmplay.h"
 #include "Frmsolve.h"
@@ -166,8 +167,20 @@ private slots:
         Tfrm_SelectDeal dlg(nullptr);
         ExpectWhole(dlg);
     }
+    // The toolkit's own texts (the message box's buttons, the colour chooser) in the same
+    // language, from the system's Qt translations; in English, as they are.
+    void toolkitTexts() {
+        const bool english = UiLanguage().isEmpty();
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString title = QCoreApplication::translate("QColorDialog", "Select Color");
+        QCOMPARE(cancel == u"Cancel", english);
+        QCOMPARE(title == u"Select Color", english);
+    }
     void mainWindow() {
         Tfrm_Main window;
+        // The panels that come and go with the game, as they are at their widest.
+        window.Ctl.pan_Plays->show();
+        window.Ctl.pan_Shift->show();
         ExpectWhole(window);
     }
 };

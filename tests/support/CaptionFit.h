@@ -77,11 +77,13 @@ inline QStringList CutCaptions(QWidget &top) {
     for (QWidget *w : top.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&top)) continue;
         // A caption that runs past its parent's edge is cut there, whatever its own size.
-        const bool captioned = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
-                               qobject_cast<TLabel3d *>(w);
-        if (captioned && w->parentWidget() && !w->isWindow() &&
+        QString caption;
+        if (auto *l = qobject_cast<QLabel *>(w)) caption = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w)) caption = b->text();
+        else if (auto *l3 = qobject_cast<TLabel3d *>(w)) caption = l3->Caption();
+        if (!caption.isEmpty() && w->parentWidget() && !w->isWindow() &&
             !w->parentWidget()->rect().contains(w->geometry()))
-            report(w, QStringLiteral("past its parent's edge"));
+            report(w, caption + QStringLiteral("\" past its parent's edge \""));
         if (auto *label3d = qobject_cast<TLabel3d *>(w)) {
             // One line: the caption breaks at blanks into lines the control may not have.
             const QString text = label3d->ShowAccelChar() ? DrawnText(label3d->Caption()) : label3d->Caption();
