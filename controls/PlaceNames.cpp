@@ -8,7 +8,8 @@ namespace quillmoor {
 
 namespace {
 QString cards(int n) {
-    return n == 1 ? QCoreApplication::translate("PlaceNames", "1 card") : QCoreApplication::translate("PlaceNames", "%1 cards").arg(n);
+    return n == 1 ? QCoreApplication::translate("PlaceNames", "1 card")
+                  : QCoreApplication::translate("PlaceNames", "%1 cards").arg(n);
 }
 }  // namespace
 
@@ -25,17 +26,20 @@ QString TablePileName(const GameState &state, const GameView &view, int p) {
         return title + QCoreApplication::translate("PlaceNames", ", spread in the play pile");
     const int n = state.TableCount[p];
     if (n == 0 || !view.Table[p].Visible) return title + QCoreApplication::translate("PlaceNames", ", empty");
-    return QCoreApplication::translate("PlaceNames", "%1, %2, %3").arg(title, CardName(view.Table[p].CardNum), cards(n));
+    return QCoreApplication::translate("PlaceNames", "%1, %2, %3")
+        .arg(title, CardName(view.Table[p].CardNum), cards(n));
 }
 
 QString DrawPileName(const GameState &state, const GameView &view) {
     const int n = state.DrawCount < 0 ? 0 : state.DrawCount;
-    if (n == 0 || !view.DrawPile.Visible) return QCoreApplication::translate("PlaceNames", "Draw pile, empty");
+    if (n == 0 || !view.DrawPile.Visible)
+        return QCoreApplication::translate("PlaceNames", "Draw pile, empty");
     return QCoreApplication::translate("PlaceNames", "Draw pile, %1").arg(cards(n));
 }
 
 QString PlaySlotName(const GameState &state, const GameView &view, int k) {
-    if (k > state.PlayCount || !view.Play[k].Visible) return QCoreApplication::translate("PlaceNames", "Play pile, empty");
+    if (k > state.PlayCount || !view.Play[k].Visible)
+        return QCoreApplication::translate("PlaceNames", "Play pile, empty");
     QString name = QCoreApplication::translate("PlaceNames", "Play pile %1 of %2, %3")
                        .arg(k).arg(state.PlayCount).arg(CardName(view.Play[k].CardNum));
     if (view.Play[k].Raised) name += QCoreApplication::translate("PlaceNames", ", raised");
@@ -61,7 +65,10 @@ QString PeekCardName(const GameView &view, int k) {
     int shown = 0;
     for (int i = 1; i <= PileSlots; ++i) shown += view.Peek[i].Visible ? 1 : 0;
     if (!view.Peek[k].Visible) return QCoreApplication::translate("PlaceNames", "Peek card, hidden");
-    return QCoreApplication::translate("PlaceNames", "Peek card %1 of %2, %3").arg(k).arg(shown).arg(CardName(view.Peek[k].CardNum));
+    return QCoreApplication::translate("PlaceNames", "Peek card %1 of %2, %3")
+        .arg(k)
+        .arg(shown)
+        .arg(CardName(view.Peek[k].CardNum));
 }
 
 }  // namespace quillmoor

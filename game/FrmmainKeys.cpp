@@ -39,7 +39,8 @@ QString describe(const MoveFacts &before, const MoveFacts &after) {
                 return QCoreApplication::translate("TKeyboardPlay", "Played the %1 onto %2")
                     .arg(CardName(before.StackNeed[s]), StackTitle(s));
     if (after.TwoPlaces)
-        return QCoreApplication::translate("TKeyboardPlay", "The %1 fits two stacks: choose one").arg(CardName(after.SelCard));
+        return QCoreApplication::translate("TKeyboardPlay", "The %1 fits two stacks: choose one")
+            .arg(CardName(after.SelCard));
     return {};
 }
 }  // namespace

@@ -48,15 +48,17 @@ void TMainMenu::BuildView(QMenuBar *bar) {
     mnu_View->setAccessibleName(QCoreApplication::translate("TMainMenu", "View"));
     mnu_View->menuAction()->setEnabled(false);
     auto *group = new QActionGroup(mnu_View);
-    const char *captions[] = {QT_TRANSLATE_NOOP("TMainMenu", "&Automatic Scale"), QT_TRANSLATE_NOOP("TMainMenu", "Scale &1\u00d7"),
-                              QT_TRANSLATE_NOOP("TMainMenu", "Scale &2\u00d7"), QT_TRANSLATE_NOOP("TMainMenu", "Scale &3\u00d7")};
+    const char *captions[] = {
+        QT_TRANSLATE_NOOP("TMainMenu", "&Automatic Scale"), QT_TRANSLATE_NOOP("TMainMenu", "Scale &1\u00d7"),
+        QT_TRANSLATE_NOOP("TMainMenu", "Scale &2\u00d7"), QT_TRANSLATE_NOOP("TMainMenu", "Scale &3\u00d7")};
     for (int n = AutomaticScale; n <= MaxScale; ++n) {
         mnu_Scale[n] = item(mnu_View, QCoreApplication::translate("TMainMenu", captions[n]));
         mnu_Scale[n]->setCheckable(true);
         group->addAction(mnu_Scale[n]);
     }
     mnu_View->addSeparator();
-    mnu_ScaleNote = mnu_View->addAction(QCoreApplication::translate("TMainMenu", "Takes effect at the next start"));
+    mnu_ScaleNote =
+        mnu_View->addAction(QCoreApplication::translate("TMainMenu", "Takes effect at the next start"));
     mnu_ScaleNote->setEnabled(false);
     ShowScale(AutomaticScale);
 }

@@ -52,7 +52,8 @@ QString ReadHelpFile(const QString &fileName, QByteArray &bytes) {
         return file.errorString();
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return QCoreApplication::translate("HelpFile", "it is not a regular file");
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QCoreApplication::translate("HelpFile", "it is not a regular file");
     const QString tooLarge = QCoreApplication::translate("HelpFile", "it is larger than 1 MB");
     if (st.st_size > MaxHelpFileSize) return tooLarge;
     bytes = file.read(MaxHelpFileSize + 1);
@@ -69,7 +70,8 @@ bool HelpFile::Load(const QString &fileName) {
     const QString problem = ReadHelpFile(fileName, bytes);
     if (!problem.isEmpty()) {
         topics_.clear();
-        error_ = QCoreApplication::translate("HelpFile", "The help file %1 could not be opened: %2.").arg(fileName, problem);
+        error_ = QCoreApplication::translate("HelpFile", "The help file %1 could not be opened: %2.")
+                     .arg(fileName, problem);
         return false;
     }
     return Parse(QString::fromUtf8(bytes));
@@ -97,7 +99,8 @@ bool HelpFile::Parse(const QString &text) {
     }
     if (topics.isEmpty()) {
         topics_.clear();
-        error_ = QCoreApplication::translate("HelpFile", "The help file %1 holds no help topics.").arg(fileName_);
+        error_ = QCoreApplication::translate("HelpFile", "The help file %1 holds no help topics.")
+                     .arg(fileName_);
         return false;
     }
     head_ = HeadOf(text);

@@ -142,7 +142,8 @@ void TfrmOptions::FormCreate() {
         rad_Off->setChecked(true);
         rad_On->setEnabled(false);
         popPlay->setEnabled(false);
-        grp_sound->setToolTip(QCoreApplication::translate("TfrmOptions", "This System is Incapable of Playing WAV Files"));
+        grp_sound->setToolTip(
+            QCoreApplication::translate("TfrmOptions", "This System is Incapable of Playing WAV Files"));
     }
 }
 

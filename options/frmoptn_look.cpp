@@ -180,7 +180,8 @@ void TfrmOptions::SetDigitalColor(TColor &colour, TColor other, TLabel3d *swatch
     const std::optional<TColor> c = ChooseColor(colour);
     if (!c) return;
     if (*c == other) {
-        showMessage_(QCoreApplication::translate("TfrmOptions", "Can't make Background and Foreground colors the same"), this);
+        showMessage_(
+            QCoreApplication::translate("TfrmOptions", "Can't make Background and Foreground colors the same"), this);
         return;
     }
     colour = *c;

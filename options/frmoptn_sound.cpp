@@ -73,14 +73,16 @@ void TfrmOptions::BuildSoundPage() {
             const int top = L::SoundRowTops[row];
             lbl_desc[e] = MakeEventLabel(page, QStringLiteral("lbl_desc%1").arg(e), column.descLeft,
                                          top, column.descWidth);
-            lbl_desc[e]->setCaption(QCoreApplication::translate("TfrmOptions", L::EventCaptions[std::size_t(e)]));
+            lbl_desc[e]->setCaption(
+                QCoreApplication::translate("TfrmOptions", L::EventCaptions[std::size_t(e)]));
             TLabel3d *label = MakeEventLabel(page, SoundLabelName(e), column.labelLeft, top,
                                              column.labelWidth);
             label->setTag(e);
             label->setBevelInner(TLabelBevel::bvLowered);
             label->setCaptionIndent(1);
             // Read as the event, its caption (the sound's name) as the description.
-            label->setAccessibleName(QCoreApplication::translate("TfrmOptions", "Sound for %1").arg(lbl_desc[e]->Caption()));
+            label->setAccessibleName(
+                QCoreApplication::translate("TfrmOptions", "Sound for %1").arg(lbl_desc[e]->Caption()));
             label->installEventFilter(this);
             lbl_Sound[e] = label;
         }
@@ -106,9 +108,11 @@ void TfrmOptions::BuildSoundPage() {
 
     popSound = new QMenu(this);
     popSound->setObjectName(QStringLiteral("popSound"));
-    popDelete = popSound->addAction(QCoreApplication::translate("TfrmOptions", "&Delete"), this, &TfrmOptions::popDeleteClick);
+    popDelete = popSound->addAction(
+        QCoreApplication::translate("TfrmOptions", "&Delete"), this, &TfrmOptions::popDeleteClick);
     popDelete->setObjectName(QStringLiteral("popDelete"));
-    popPlay = popSound->addAction(QCoreApplication::translate("TfrmOptions", "&Play"), this, &TfrmOptions::popPlayClick);
+    popPlay = popSound->addAction(
+        QCoreApplication::translate("TfrmOptions", "&Play"), this, &TfrmOptions::popPlayClick);
     popPlay->setObjectName(QStringLiteral("popPlay"));
 
     PageDrag = new TPageDrag([this](QObject *s, QWidget *t) { return Accepts(s, t); },

@@ -36,8 +36,10 @@ constexpr int Columns = 4;
 constexpr int MaxTopRow = 23;   // the row for 31 cards: no lower row is put on top
 
 const char *const Headings[Columns] = {
-    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "Starting Draw Pile"), QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Games Played"),
-    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "  Games Won"), QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Avg Cards Left")};
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "Starting Draw Pile"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Games Played"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "  Games Won"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Avg Cards Left")};
 
 QString RowLabel(int row) {
     if (row == 1) return QStringLiteral("< 10");

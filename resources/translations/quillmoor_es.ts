@@ -495,7 +495,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source> None</source>
-        <translation> Ninguno</translation>
+        <translation> Libre</translation>
     </message>
     <message>
         <source>Digital Display</source>

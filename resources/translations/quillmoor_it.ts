@@ -495,7 +495,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source> None</source>
-        <translation> Nessuno</translation>
+        <translation> Libero</translation>
     </message>
     <message>
         <source>Digital Display</source>

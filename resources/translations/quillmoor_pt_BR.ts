@@ -495,7 +495,7 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     </message>
     <message>
         <source> None</source>
-        <translation> Nenhum</translation>
+        <translation> Livre</translation>
     </message>
     <message>
         <source>Digital Display</source>

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -117,7 +120,21 @@ inline QStringList CutCaptions(QWidget &top) {
             if (InkWidth(DrawnText(push->text()), push->font(), scale) + icon + margin > push->width())
                 report(w, push->text());
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            if (!button->text().isEmpty() && !SameWhenWidened(w, w->rect())) report(w, button->text());
+            if (button->text().isEmpty()) continue;
+            // A check box or radio button clips its caption at its edge: the caption,
+            // from where the style starts it, must end inside.
+            bool fits = SameWhenWidened(w, w->rect());
+            const bool radio = qobject_cast<QRadioButton *>(w), check = qobject_cast<QCheckBox *>(w);
+            if (radio || check) {
+                QStyleOptionButton opt;
+                opt.initFrom(button);
+                opt.text = button->text();
+                const QRect contents = button->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, button);
+                fits = fits && contents.left() + InkWidth(DrawnText(button->text()), button->font(), scale) <=
+                                   button->width();
+            }
+            if (!fits) report(w, button->text());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
             const bool centred = label->alignment() & Qt::AlignHCenter;
