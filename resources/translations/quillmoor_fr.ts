@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Deal: the unshuffled order</source>
-        <translation>Donne : ordre non mélangé</translation>
+        <translation>Donne&#xa0;: ordre non mélangé</translation>
     </message>
     <message>
         <source>Deal %1</source>
@@ -27,12 +27,12 @@
     <name>GameRules</name>
     <message>
         <source>You</source>
-        <extracomment>The win display's left column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s left column, a letter on each stack: at most four letters</extracomment>
         <translation>Bien</translation>
     </message>
     <message>
         <source>Won</source>
-        <extracomment>The win display's right column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s right column, a letter on each stack: at most four letters</extracomment>
         <translation>joué</translation>
     </message>
 </context>
@@ -40,7 +40,7 @@
     <name>HelpFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is larger than 1 MB</source>
@@ -48,15 +48,15 @@
     </message>
     <message>
         <source>The help file %1 could not be opened: %2.</source>
-        <translation>Le fichier d'aide %1 n'a pas pu être ouvert : %2.</translation>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The help file %1 could not be opened: its document is nested too deeply to be shown.</source>
-        <translation>Le fichier d'aide %1 n'a pas pu être ouvert : son document est trop profondément imbriqué.</translation>
+        <translation>Le fichier d&apos;aide %1 n&apos;a pas pu être ouvert&#xa0;: son document est trop profondément imbriqué.</translation>
     </message>
     <message>
         <source>The help file %1 holds no help topics.</source>
-        <translation>Le fichier d'aide %1 ne contient aucune rubrique.</translation>
+        <translation>Le fichier d&apos;aide %1 ne contient aucune rubrique.</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>%1, %2, needs the %3</source>
-        <translation>%1, %2, attend : %3</translation>
+        <translation>%1, %2, attend&#xa0;: %3</translation>
     </message>
     <message>
         <source>Peek card, hidden</source>
@@ -137,15 +137,15 @@
 <context>
     <name>PlayerSettings</name>
     <message>
-        <source>"%1" cannot be a player's name. A name may not contain "[", "]" or a line break, may not be blank or longer than 1,023 characters, and may not be "Settings".</source>
-        <translation>« %1 » ne peut pas être un nom de joueur. Un nom ne peut contenir ni « [ », ni « ] », ni saut de ligne, ne peut être vide ni dépasser 1 023 caractères, et ne peut être « Settings ».</translation>
+        <source>&quot;%1&quot; cannot be a player&apos;s name. A name may not contain &quot;[&quot;, &quot;]&quot; or a line break, may not be blank or longer than 1,023 characters, and may not be &quot;Settings&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom de joueur. Un nom ne peut contenir ni «&#xa0;[&#xa0;», ni «&#xa0;]&#xa0;», ni saut de ligne, ne peut être vide ni dépasser 1&#xa0;023 caractères, et ne peut être «&#xa0;Settings&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d'écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@
 %1
 
 You can play, but your results and options will not be kept after Quillmoor ends.</source>
-        <translation>Quillmoor ne peut écrire son fichier de réglages dans aucun de ces dossiers :
+        <translation>Quillmoor ne peut écrire son fichier de réglages dans aucun de ces dossiers&#xa0;:
 
 %1
 
@@ -262,7 +262,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card's name: %1 its rank ("queen"), %2 its suit ("hearts")</extracomment>
+        <extracomment>A card&apos;s name: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;hearts&quot;)</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -270,15 +270,15 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <name>TKeyboardPlay</name>
     <message>
         <source>Drew the %1</source>
-        <translation>Tiré : %1</translation>
+        <translation>Tiré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Played the %1 onto %2</source>
-        <translation>Joué : %1 sur %2</translation>
+        <translation>Joué&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>The %1 fits two stacks: choose one</source>
-        <translation>%1 va sur deux fondations : choisissez-en une</translation>
+        <translation>%1 va sur deux fondations&#xa0;: choisissez-en une</translation>
     </message>
 </context>
 <context>
@@ -368,7 +368,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>&amp;Can This Deal Be Won?</source>
-        <translation>&amp;Cette donne est-elle gagnable ?</translation>
+        <translation>&amp;Cette donne est-elle gagnable&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Odds</source>
@@ -399,14 +399,14 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>%1 colour</source>
-        <translation>Couleur : %1</translation>
+        <translation>Couleur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Click Me To Select</source>
         <translation>Cliquez pour choisir</translation>
     </message>
     <message>
-        <source>Can't make Background and Foreground colors the same</source>
+        <source>Can&apos;t make Background and Foreground colors the same</source>
         <translation>Le fond et le premier plan ne peuvent pas avoir la même couleur</translation>
     </message>
     <message>
@@ -575,7 +575,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Peek</source>
-        <translation>Coup d'œil</translation>
+        <translation>Coup d&apos;œil</translation>
     </message>
     <message>
         <source>Drop Here to Listen</source>
@@ -637,11 +637,11 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>No help file has been opened.</source>
-        <translation>Aucun fichier d'aide n'est ouvert.</translation>
+        <translation>Aucun fichier d&apos;aide n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>There is no help topic %1 in the help file %2.</source>
-        <translation>Le fichier d'aide %2 n'a pas de rubrique %1.</translation>
+        <translation>Le fichier d&apos;aide %2 n&apos;a pas de rubrique %1.</translation>
     </message>
     <message>
         <source>Quillmoor Help - %1</source>
@@ -659,7 +659,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <name>quillmoor::THintMark</name>
     <message>
         <source>Hint mark</source>
-        <translation>Repère d'indice</translation>
+        <translation>Repère d&apos;indice</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -667,7 +667,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Indice : %1</translation>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -702,23 +702,23 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Stopped: no win found in %1 s.</source>
-        <translation>Arrêt : aucune victoire trouvée en %1 s.</translation>
+        <translation>Arrêt&#xa0;: aucune victoire trouvée en %1 s.</translation>
     </message>
     <message>
         <source>Yes: the game is won.</source>
-        <translation>Oui : la partie est gagnée.</translation>
+        <translation>Oui&#xa0;: la partie est gagnée.</translation>
     </message>
     <message>
         <source>Yes: this position can be won, in 1 move.</source>
-        <translation>Oui : cette position est gagnable, en 1 coup.</translation>
+        <translation>Oui&#xa0;: cette position est gagnable, en 1 coup.</translation>
     </message>
     <message>
         <source>Yes: this position can be won, in %1 moves.</source>
-        <translation>Oui : cette position est gagnable, en %1 coups.</translation>
+        <translation>Oui&#xa0;: cette position est gagnable, en %1 coups.</translation>
     </message>
     <message>
         <source>No: this position cannot be won.</source>
-        <translation>Non : cette position n'est pas gagnable.</translation>
+        <translation>Non&#xa0;: cette position n&apos;est pas gagnable.</translation>
     </message>
     <message>
         <source>No win found in %1 s.</source>
@@ -726,7 +726,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>This position cannot be searched: %1</source>
-        <translation>Cette position ne peut pas être explorée : %1</translation>
+        <translation>Cette position ne peut pas être explorée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Search &amp;Longer</source>
@@ -831,7 +831,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Peek</source>
-        <translation>Coup d'œil</translation>
+        <translation>Coup d&apos;œil</translation>
     </message>
     <message>
         <source>Shift</source>
@@ -898,11 +898,11 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Chance: %1</source>
-        <translation>Chance : %1</translation>
+        <translation>Chance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Samples: %1</source>
-        <translation>Essais : %1</translation>
+        <translation>Essais&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status</source>
@@ -930,7 +930,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
-        <translation>Essai d'ordres tirés au sort pour les cartes cachées...</translation>
+        <translation>Essai d&apos;ordres tirés au sort pour les cartes cachées...</translation>
     </message>
     <message>
         <source>none won</source>
@@ -1016,7 +1016,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>&amp;Deal number (1 to 4294967295):</source>
-        <translation>&amp;Numéro de donne (1 à 4294967295) :</translation>
+        <translation>&amp;Numéro de donne (1 à 4294967295)&#xa0;:</translation>
     </message>
     <message>
         <source>Deal number</source>
@@ -1043,7 +1043,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <name>quillmoor::Tfrm_Solve</name>
     <message>
         <source>Can This Deal Be Won?</source>
-        <translation>Cette donne est-elle gagnable ?</translation>
+        <translation>Cette donne est-elle gagnable&#xa0;?</translation>
     </message>
     <message>
         <source>Deal number</source>
@@ -1095,15 +1095,15 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>Move %1 of %2: %3</source>
-        <translation>Coup %1 sur %2 : %3</translation>
+        <translation>Coup %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>The line is played: the game is won.</source>
-        <translation>La ligne est jouée : la partie est gagnée.</translation>
+        <translation>La ligne est jouée&#xa0;: la partie est gagnée.</translation>
     </message>
     <message>
         <source>On the line: %1 of %2 moves made.</source>
-        <translation>Sur la ligne : %1 coups joués sur %2.</translation>
+        <translation>Sur la ligne&#xa0;: %1 coups joués sur %2.</translation>
     </message>
     <message>
         <source>The game has moved on since this answer.</source>
@@ -1114,7 +1114,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <name>quillmoor::Tfrm_lose</name>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Draw Pile Start Number</source>

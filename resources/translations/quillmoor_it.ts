@@ -27,12 +27,12 @@
     <name>GameRules</name>
     <message>
         <source>You</source>
-        <extracomment>The win display's left column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s left column, a letter on each stack: at most four letters</extracomment>
         <translation>Bra</translation>
     </message>
     <message>
         <source>Won</source>
-        <extracomment>The win display's right column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s right column, a letter on each stack: at most four letters</extracomment>
         <translation>vo!</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>PlayerSettings</name>
     <message>
-        <source>"%1" cannot be a player's name. A name may not contain "[", "]" or a line break, may not be blank or longer than 1,023 characters, and may not be "Settings".</source>
+        <source>&quot;%1&quot; cannot be a player&apos;s name. A name may not contain &quot;[&quot;, &quot;]&quot; or a line break, may not be blank or longer than 1,023 characters, and may not be &quot;Settings&quot;.</source>
         <translation>«%1» non può essere il nome di un giocatore. Un nome non può contenere «[», «]» o un a capo, non può essere vuoto o più lungo di 1023 caratteri, e non può essere «Settings».</translation>
     </message>
 </context>
@@ -262,7 +262,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card's name: %1 its rank ("queen"), %2 its suit ("hearts")</extracomment>
+        <extracomment>A card&apos;s name: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;hearts&quot;)</extracomment>
         <translation>%1 di %2</translation>
     </message>
 </context>
@@ -406,7 +406,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <translation>Fai clic per scegliere</translation>
     </message>
     <message>
-        <source>Can't make Background and Foreground colors the same</source>
+        <source>Can&apos;t make Background and Foreground colors the same</source>
         <translation>Sfondo e cifre non possono avere lo stesso colore</translation>
     </message>
     <message>
@@ -641,7 +641,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>There is no help topic %1 in the help file %2.</source>
-        <translation>Il file di guida %2 non ha l'argomento %1.</translation>
+        <translation>Il file di guida %2 non ha l&apos;argomento %1.</translation>
     </message>
     <message>
         <source>Quillmoor Help - %1</source>

@@ -27,12 +27,12 @@
     <name>GameRules</name>
     <message>
         <source>You</source>
-        <extracomment>The win display's left column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s left column, a letter on each stack: at most four letters</extracomment>
         <translation>Goed</translation>
     </message>
     <message>
         <source>Won</source>
-        <extracomment>The win display's right column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s right column, a letter on each stack: at most four letters</extracomment>
         <translation>zo!</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>PlayerSettings</name>
     <message>
-        <source>"%1" cannot be a player's name. A name may not contain "[", "]" or a line break, may not be blank or longer than 1,023 characters, and may not be "Settings".</source>
+        <source>&quot;%1&quot; cannot be a player&apos;s name. A name may not contain &quot;[&quot;, &quot;]&quot; or a line break, may not be blank or longer than 1,023 characters, and may not be &quot;Settings&quot;.</source>
         <translation>‘%1’ kan geen spelersnaam zijn. Een naam mag geen ‘[’, ‘]’ of regeleinde bevatten, mag niet leeg of langer dan 1023 tekens zijn, en mag niet ‘Settings’ zijn.</translation>
     </message>
 </context>
@@ -262,7 +262,7 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card's name: %1 its rank ("queen"), %2 its suit ("hearts")</extracomment>
+        <extracomment>A card&apos;s name: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;hearts&quot;)</extracomment>
         <translation>%2%1</translation>
     </message>
 </context>
@@ -391,7 +391,7 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     </message>
     <message>
         <source>Options pages</source>
-        <translation>Optiepagina's</translation>
+        <translation>Optiepagina&apos;s</translation>
     </message>
     <message>
         <source>This System is Incapable of Playing WAV Files</source>
@@ -406,7 +406,7 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
         <translation>Klik om te kiezen</translation>
     </message>
     <message>
-        <source>Can't make Background and Foreground colors the same</source>
+        <source>Can&apos;t make Background and Foreground colors the same</source>
         <translation>Achtergrond en cijfers kunnen niet dezelfde kleur hebben</translation>
     </message>
     <message>

@@ -27,12 +27,12 @@
     <name>GameRules</name>
     <message>
         <source>You</source>
-        <extracomment>The win display's left column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s left column, a letter on each stack: at most four letters</extracomment>
         <translation>Vitó</translation>
     </message>
     <message>
         <source>Won</source>
-        <extracomment>The win display's right column, a letter on each stack: at most four letters</extracomment>
+        <extracomment>The win display&apos;s right column, a letter on each stack: at most four letters</extracomment>
         <translation>ria!</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>PlayerSettings</name>
     <message>
-        <source>"%1" cannot be a player's name. A name may not contain "[", "]" or a line break, may not be blank or longer than 1,023 characters, and may not be "Settings".</source>
+        <source>&quot;%1&quot; cannot be a player&apos;s name. A name may not contain &quot;[&quot;, &quot;]&quot; or a line break, may not be blank or longer than 1,023 characters, and may not be &quot;Settings&quot;.</source>
         <translation>“%1” não pode ser um nome de jogador. Um nome não pode conter “[”, “]” nem quebra de linha, não pode estar em branco nem ter mais de 1.023 caracteres, e não pode ser “Settings”.</translation>
     </message>
 </context>
@@ -262,7 +262,7 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A card's name: %1 its rank ("queen"), %2 its suit ("hearts")</extracomment>
+        <extracomment>A card&apos;s name: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;hearts&quot;)</extracomment>
         <translation>%1 de %2</translation>
     </message>
 </context>
@@ -406,7 +406,7 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
         <translation>Clique para escolher</translation>
     </message>
     <message>
-        <source>Can't make Background and Foreground colors the same</source>
+        <source>Can&apos;t make Background and Foreground colors the same</source>
         <translation>O fundo e os dígitos não podem ter a mesma cor</translation>
     </message>
     <message>
