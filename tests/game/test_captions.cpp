@@ -66,6 +66,13 @@ QStringList FaintBevels(QWidget &window) {
 void ExpectWhole(QWidget &window) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // QUILLMOOR_CAPTION_SHOTS=DIR keeps a picture of each window as tested, for a look.
+    static int shots = 0;
+    if (const QString dir = qEnvironmentVariable("QUILLMOOR_CAPTION_SHOTS"); !dir.isEmpty())
+        window.grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                               .arg(dir, UiLanguage().isEmpty() ? QStringLiteral("en") : UiLanguage(),
+                                    QString::fromLatin1(QTest::currentTestFunction()))
+                               .arg(++shots, 2, 10, QLatin1Char('0')));
     const QStringList cut = testing::CutCaptions(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     const QStringList faint = FaintBevels(window);
