@@ -7,6 +7,7 @@
 #include "GameStyle.h"
 #include "Pictures.h"
 #include "StartUpWarm.h"
+#include "Translations.h"
 #include "WindowScale.h"
 
 #include <QFile>
@@ -36,6 +37,7 @@ int main(int argc, char **argv) {
     quillmoor::QuillmoorApplication app(argc, argv);
     warm.AwaitFonts();
     QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
+    quillmoor::InstallTranslations();                     // the player's language
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
     QApplication::setWindowIcon(quillmoor::LoadAppIcon());
