@@ -12,6 +12,7 @@
 #include "WholeButton.h"
 #include "WindowFrame.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -92,6 +93,11 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     BuildButtons();
     KeepDialogInReach(this, [this] { return btn_OK; });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmOptions::PageControl1Change);
+    // F1 is the Help button: the topic of the page in view.
+    auto *helpKey = new QAction(this);
+    helpKey->setShortcut(Qt::Key_F1);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, &TfrmOptions::btn_HelpClick);
     FormCreate();
 }
 

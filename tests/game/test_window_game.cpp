@@ -3,11 +3,15 @@
 // with its sounds, the win display, the peek, the commands, and closing the window.
 #include "Carddeck.h"
 #include "Frmabout.h"
+#include "Frmdeal.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
+#include "Frmodds.h"
+#include "Frmsolve.h"
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
+#include "HelpKey.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "ProfileFile.h"
@@ -393,6 +397,54 @@ TEST_F(WindowGame, HistoryIsAFreshDialogEachTime) {
     w->mnu_HistoryClick();
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));   // the keyboard is back
+}
+
+HelpViewer *ShownViewer() {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *h = qobject_cast<HelpViewer *>(top); h && h->isVisible()) return h;
+    return nullptr;
+}
+
+// F1 where the keyboard is: over the main window the contents, as Instructions opens
+// them, and nothing while the menu does not offer it; over a dialog or window of its
+// own, that window's topic.
+TEST_F(WindowGame, F1OpensTheHelpAtTheTopicOfTheWindowInFront) {
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    HelpViewer *viewer = ShownViewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->close();
+    w->Menu.EnableMenus(false);   // as during a deal
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(ShownViewer(), nullptr);
+    w->Menu.EnableMenus(true);
+
+    QList<int> opened;
+    InstallHelpKey([&opened](int topic) { opened << topic; });
+    Tfrm_Hist history(QStringLiteral("Rowan"), w->State(), *w->SettingsFile(), w.get());
+    Tfrm_Solve solve(w.get());
+    Tfrm_Odds odds(w.get());
+    Tfrm_SelectDeal deal(w.get());
+    HelpViewer help;
+    const std::pair<QWidget *, int> windows[] = {
+        {w->frm_Player, 16}, {&history, 17}, {w->frm_lose, 10}, {w->frm_About, 0},
+        {&solve, 21}, {&odds, 21}, {&deal, 21}, {&help, 0}};
+    for (const auto &[window, topic] : windows) {
+        opened.clear();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_EQ(opened, QList<int>{topic}) << window->windowTitle().toStdString();
+        window->hide();
+    }
+    InstallHelpKey();
 }
 
 // Instructions asks the help viewer for the contents of the help file; with no help
