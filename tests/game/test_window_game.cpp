@@ -447,6 +447,18 @@ TEST_F(WindowGame, F1OpensTheHelpAtTheTopicOfTheWindowInFront) {
     InstallHelpKey();
 }
 
+// The help's picture of the window is drawn from the window as this build makes it: its
+// menu bar is the one the window shows, with every menu the window has.
+TEST_F(WindowGame, TheHelpsPictureOfTheWindowShowsItsMenuBarAsItIs) {
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    const QImage picture(QStringLiteral(QUILLMOOR_HELP_PICTURES "/dealt-game.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), w->size());
+    const QImage bar = w->menuBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.copy(w->menuBar()->geometry()).convertToFormat(QImage::Format_RGB32), bar);
+}
+
 // Instructions asks the help viewer for the contents of the help file; with no help
 // file beside the program it opens all the same and says why.
 TEST_F(WindowGame, InstructionsOpenTheHelpViewer) {
