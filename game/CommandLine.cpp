@@ -23,11 +23,13 @@ constexpr char Usage[] =
     "are passed on to it.\n"
     "\n"
     "Environment:\n"
+    "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+    "                   the language of the game and its help, in this order\n"
     "  XDG_CONFIG_HOME  the folder of the player's own settings file, when it is an\n"
     "                   absolute path\n"
     "  HOME             the player's home, for ~/.config when XDG_CONFIG_HOME is unset\n"
     "\n"
-    "See quillmoor(6) and the help in the game (Help > Instructions).\n";
+    "See quillmoor(6) and the help in the game (Help > Instructions, or F1).\n";
 
 // The toolkit's options, without their dashes: those that take the next argument (or
 // one after "="), then those that stand alone.

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; echo "--- stdout"; cat "$work/out"; echo "--- stderr";
 run --help; rc=$?
 [[ $rc == 0 ]] || fail "--help ended with $rc"
 grep -q '^Usage: quillmoor' "$work/out" && [[ ! -s $work/err ]] || fail "--help printed elsewhere"
-for word in --version XDG_CONFIG_HOME HOME; do
+for word in --version LANGUAGE LC_ALL LC_MESSAGES LANG XDG_CONFIG_HOME HOME; do
     grep -q -- "$word" "$work/out" || fail "the usage does not name $word"
 done
 run --version; rc=$?
