@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpTopic.h"
 
+#include <QAction>
 #include <QVariant>
 #include <QWidget>
 
@@ -8,16 +9,23 @@ namespace quillmoor {
 
 namespace {
 constexpr char TopicKey[] = "quillmoorHelpTopic";
-}
+constexpr char ActionKey[] = "quillmoorHelpAction";
+}  // namespace
 
 void SetHelpTopic(QWidget *widget, int context) { widget->setProperty(TopicKey, context); }
 
-int HelpTopicOf(const QWidget *widget) {
+void SetHelpAction(QWidget *widget, QAction *action) {
+    widget->setProperty(ActionKey, QVariant::fromValue<QObject *>(action));
+}
+
+HelpAnswer HelpFor(const QWidget *widget) {
     for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (auto *action = qobject_cast<QAction *>(w->property(ActionKey).value<QObject *>()))
+            return {-1, action};
         const QVariant topic = w->property(TopicKey);
-        if (topic.isValid()) return topic.toInt();
+        if (topic.isValid()) return {topic.toInt(), nullptr};
     }
-    return -1;
+    return {};
 }
 
 }  // namespace quillmoor

@@ -18,6 +18,7 @@
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
 #include "HelpKey.h"
+#include "HelpTopic.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "OptionsHost.h"
@@ -126,10 +127,9 @@ void Tfrm_Main::BindHandlers() {
     connect(Menu.mnu_Instruction, &QAction::triggered, this, &Tfrm_Main::mnu_InstructionClick);
     connect(Menu.mnu_About, &QAction::triggered, this, &Tfrm_Main::mnu_AboutClick);
     // F1, the help key of every desktop program: here what Instructions does, and only
-    // while the menu offers it (not during a deal). Over a dialog, its own topic.
+    // while the menu offers it (not during a deal). Over a dialog, the dialog's own help.
     auto *helpKey = new QAction(this);
-    helpKey->setShortcut(Qt::Key_F1);
-    addAction(helpKey);
+    SetHelpAction(this, helpKey);
     connect(helpKey, &QAction::triggered, this, [this] {
         if (Menu.mnu_Instruction->isEnabled() && Menu.mnu_Help->menuAction()->isEnabled() &&
             menuBar()->isEnabled())

@@ -4,6 +4,7 @@
 #include "HelpTopic.h"
 #include "HelpViewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -16,7 +17,7 @@ namespace {
 
 class THelpKey : public QObject {
 public:
-    explicit THelpKey(std::function<void(int)> open) : QObject(qApp), open_(std::move(open)) {}
+    THelpKey() : QObject(qApp) {}
     void SetOpen(std::function<void(int)> open) { open_ = std::move(open); }
 
 protected:
@@ -24,17 +25,21 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-        // The key goes to the focus widget (the window without one), then up its parents:
-        // act on the first.
-        QWidget *target = QApplication::focusWidget();
-        if (!target) target = QApplication::activeWindow();
+        // The key goes to the focus widget (to the window when none has it), then up its
+        // parents: act on the first.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget || widget != target) return false;
-        const int topic = HelpTopicOf(widget);
-        if (topic < 0) return false;
+        QWidget *focus = QApplication::focusWidget();
+        if (!widget || (focus ? widget != focus : !widget->isWindow())) return false;
+        const HelpAnswer answer = HelpFor(widget);
+        if (answer.topic < 0 && !answer.action) return false;
         if (key->isAutoRepeat()) return true;   // held, the key opens the help once
-        if (open_) open_(topic);
-        else ShowHelpTopic(topic);
+        if (answer.action) {
+            if (answer.action->isEnabled()) answer.action->trigger();
+        } else if (open_) {
+            open_(answer.topic);
+        } else {
+            ShowHelpTopic(answer.topic);
+        }
         return true;
     }
 
@@ -46,13 +51,15 @@ THelpKey *installed = nullptr;
 
 }  // namespace
 
-void InstallHelpKey(std::function<void(int)> open) {
-    if (installed) {
-        installed->SetOpen(std::move(open));
-        return;
-    }
-    installed = new THelpKey(std::move(open));
+void InstallHelpKey() {
+    if (installed) return;
+    installed = new THelpKey;
     qApp->installEventFilter(installed);
+}
+
+void OpenHelpTopicsThrough(std::function<void(int)> open) {
+    InstallHelpKey();
+    installed->SetOpen(std::move(open));
 }
 
 }  // namespace quillmoor

@@ -5,6 +5,8 @@
 #include "DialogColors.h"
 #include "Fonts.h"
 #include "FormTags.h"
+#include "HelpKey.h"
+#include "HelpTopic.h"
 #include "HelpViewer.h"
 #include "OptionsLayout.h"
 #include "PageControl.h"
@@ -95,9 +97,9 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmOptions::PageControl1Change);
     // F1 is the Help button: the topic of the page in view.
     auto *helpKey = new QAction(this);
-    helpKey->setShortcut(Qt::Key_F1);
-    addAction(helpKey);
+    SetHelpAction(this, helpKey);
     connect(helpKey, &QAction::triggered, this, &TfrmOptions::btn_HelpClick);
+    InstallHelpKey();
     FormCreate();
 }
 

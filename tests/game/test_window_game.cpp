@@ -425,16 +425,17 @@ TEST_F(WindowGame, F1OpensTheHelpAtTheTopicOfTheWindowInFront) {
     w->Menu.EnableMenus(true);
 
     QList<int> opened;
-    InstallHelpKey([&opened](int topic) { opened << topic; });
-    Tfrm_Hist history(QStringLiteral("Rowan"), w->State(), *w->SettingsFile(), w.get());
+    OpenHelpTopicsThrough([&opened](int topic) { opened << topic; });
+    Tfrm_Hist history(w->State().PlayerName, w->State(), *w->SettingsFile(), w.get());
     Tfrm_Solve solve(w.get());
     Tfrm_Odds odds(w.get());
     Tfrm_SelectDeal deal(w.get());
     HelpViewer help;
     const std::pair<QWidget *, int> windows[] = {
-        {w->frm_Player, 16}, {&history, 17}, {w->frm_lose, 10}, {w->frm_About, 0},
+        {w->frm_Player, 16}, {&history, 17}, {&w->GameOverDialog(), 10}, {w->frm_About, 0},
         {&solve, 21}, {&odds, 21}, {&deal, 21}, {&help, 0}};
     for (const auto &[window, topic] : windows) {
+        ASSERT_NE(window, nullptr) << "topic " << topic;
         opened.clear();
         window->show();
         window->activateWindow();
@@ -444,7 +445,7 @@ TEST_F(WindowGame, F1OpensTheHelpAtTheTopicOfTheWindowInFront) {
         EXPECT_EQ(opened, QList<int>{topic}) << window->windowTitle().toStdString();
         window->hide();
     }
-    InstallHelpKey();
+    OpenHelpTopicsThrough({});
 }
 
 // The help's picture of the window is drawn from the window as this build makes it: its
@@ -455,8 +456,12 @@ TEST_F(WindowGame, TheHelpsPictureOfTheWindowShowsItsMenuBarAsItIs) {
     const QImage picture(QStringLiteral(QUILLMOOR_HELP_PICTURES "/dealt-game.png"));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), w->size());
-    const QImage bar = w->menuBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(picture.copy(w->menuBar()->geometry()).convertToFormat(QImage::Format_RGB32), bar);
+    w->Rules().card_DrawpileMouseDown(MouseButton::Left);   // as the picture: Undo offered
+    // The bar's captions; its last pixel row, where the window meets the bar, is the
+    // window's.
+    const QRect captions = w->menuBar()->rect().adjusted(0, 0, 0, -1);
+    const QImage bar = w->menuBar()->grab(captions).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.copy(captions.translated(w->menuBar()->pos())).convertToFormat(QImage::Format_RGB32), bar);
 }
 
 // Instructions asks the help viewer for the contents of the help file; with no help
