@@ -18,8 +18,9 @@ ini=$work/quillmoor.INI
 start_rowan() {
     printf '[Settings]\r\nPrevious0=Rowan\r\nPrevious1=Rowan\r\n' >"$ini"
     start_game
-    wait_window "Enter Player Name" >/dev/null
-    sleep 0.3   # the dialog takes the keyboard
+    local dialog
+    dialog=$(wait_window "Enter Player Name")
+    xdotool windowfocus --sync "$dialog"
     xdotool key Return
     wait_window "Quillmoor - Rowan" >/dev/null
     sleep 0.3   # the first deal
