@@ -20,11 +20,13 @@ logs=$root/build/soak-$(date +%Y%m%d-%H%M%S)
 mkdir -p "$logs"
 
 # The busy loops are the script's own children, ended with it by the shared clean-up.
+runtime=${XDG_RUNTIME_DIR-unset} language=${LANGUAGE-unset}
 source "$root/tests/e2e/e2e_lib.sh"
-runtime=${XDG_RUNTIME_DIR-unset}
 e2e_begin
-# The tests see the environment `make test` gives them, not the clean-up's runtime folder.
+# The tests see the environment `make test` gives them, not the one the window tests' helpers
+# set up for themselves (their runtime folder, the game in English).
 if [[ $runtime == unset ]]; then unset XDG_RUNTIME_DIR; else export XDG_RUNTIME_DIR=$runtime; fi
+if [[ $language == unset ]]; then unset LANGUAGE; else export LANGUAGE=$language; fi
 for _ in $(seq "$cores"); do
     bash -c 'while :; do :; done' &
     e2e_record "busy loop"
