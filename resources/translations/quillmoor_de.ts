@@ -862,19 +862,19 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     <name>quillmoor::Tfrm_Odds</name>
     <message>
         <source>Easy, drawn card on top</source>
-        <translation>Leicht, gezogene Karte oben</translation>
+        <translation>Leicht, Karte obenauf</translation>
     </message>
     <message>
         <source>Easy, drawn card under</source>
-        <translation>Leicht, gezogene Karte unten</translation>
+        <translation>Leicht, Karte darunter</translation>
     </message>
     <message>
         <source>Hard, drawn card on top</source>
-        <translation>Schwer, gezogene Karte oben</translation>
+        <translation>Schwer, Karte obenauf</translation>
     </message>
     <message>
         <source>Hard, drawn card under</source>
-        <translation>Schwer, gezogene Karte unten</translation>
+        <translation>Schwer, Karte darunter</translation>
     </message>
     <message>
         <source>Odds</source>
@@ -934,7 +934,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>none won</source>
-        <translation>keins gewonnen</translation>
+        <translation>kein Sieg</translation>
     </message>
     <message>
         <source>poor</source>
@@ -950,7 +950,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>all won</source>
-        <translation>alle gewonnen</translation>
+        <translation>nur Siege</translation>
     </message>
     <message>
         <source>not known</source>

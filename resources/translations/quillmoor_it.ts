@@ -926,7 +926,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation>%1 (la tua)</translation>
+        <translation>%1 (tua)</translation>
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
@@ -934,7 +934,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>none won</source>
-        <translation>nessuna vinta</translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>poor</source>
