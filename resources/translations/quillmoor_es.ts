@@ -748,10 +748,6 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
         <translation>Acerca de Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versión 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Solitario con dos barajas</translation>
     </message>
@@ -766,6 +762,10 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>

@@ -748,10 +748,6 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
         <translation>À propos de Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Version 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Patience à deux jeux</translation>
     </message>
@@ -766,6 +762,10 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

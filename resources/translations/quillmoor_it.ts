@@ -748,10 +748,6 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <translation>Informazioni su Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versione 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Solitario con due mazzi</translation>
     </message>
@@ -766,6 +762,10 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>

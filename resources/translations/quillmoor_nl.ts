@@ -748,10 +748,6 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
         <translation>Over Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versie 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Patience met twee spellen</translation>
     </message>
@@ -766,6 +762,10 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     <message>
         <source>About</source>
         <translation>Over</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>

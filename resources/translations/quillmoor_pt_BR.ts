@@ -748,10 +748,6 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
         <translation>Sobre o Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versão 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Paciência com dois baralhos</translation>
     </message>
@@ -766,6 +762,10 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     <message>
         <source>About</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
