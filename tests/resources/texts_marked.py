@@ -8,9 +8,10 @@ A string literal of two or more words in the C++ sources of SOURCE_DIR must be a
 argument of tr(), QCoreApplication::translate() or QT_TRANSLATE_NOOP() (directly or
 through QStringLiteral and its kin), unless it is not for the player's eyes: a settings
 key or value handed to the profile file's Read and Write calls, an object's name, a style
-sheet, a message for the log, or markup, a path or a file name. The window test finds the
-unmarked texts of the windows it opens; this one also finds those of a message, a dialog
-or a state that no test opens.
+sheet, a message for the log, or markup, a path or a file name. A statement with a comment
+"untranslated: WHY" just above it, or in it, is left as it is (the terminal's texts). The
+window test finds the unmarked texts of the windows it opens; this one also finds those of
+a message, a dialog or a state that no test opens.
 """
 import re
 import sys
@@ -25,7 +26,7 @@ UNSEEN = re.compile(r'^(Read\w*|Write\w*|EraseSection|setObjectName|setStyleShee
 WRAPPERS = {'QStringLiteral', 'QLatin1String', 'QLatin1StringView', 'QStringView', 'fromUtf8',
             'fromLatin1', 'QString', 'QByteArray', 'QByteArrayLiteral'}
 # Markup, a path, a file name, a style sheet: never words a player reads.
-NOT_WORDS = re.compile(r'[<>{}/\\=]|\.\w{1,4}$|^\w+\.\w+$')
+NOT_WORDS = re.compile(r'[<>{}/=]|\.\w{1,4}$|^\w+\.\w+$')
 
 
 def blank(match):
@@ -72,14 +73,27 @@ def enclosing_call(text, at):
     return ''
 
 
+def statement_start(text, at):
+    return max(text.rfind(c, 0, at) for c in ';{}') + 1
+
+
 def unmarked(path):
-    text = without_comments(path.read_text(encoding='utf-8'))
+    source = path.read_text(encoding='utf-8')
+    text = without_comments(source)
+    # Where each "untranslated:" comment stands (the blanked text keeps every position).
+    exempt = [m.start() for m in re.finditer(r'//[^\n]*untranslated:', source)
+              if text[m.start():m.start() + 2] == '  ']
+    # The same with every literal emptied: a ";" or a "(" inside one is no code.
+    code = LITERAL.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
     found = []
     for m in LITERAL.finditer(text):
         s = m.group(1)
         if text[:m.start()].rstrip().endswith('#include'):
             continue
         if not WORDS.search(s) or NOT_WORDS.search(s):
+            continue
+        start = statement_start(code, m.start())
+        if any(start <= e < m.start() for e in exempt):
             continue
         call = enclosing_call(text, m.start())
         if call in MARKING or UNSEEN.match(call):

@@ -13,4 +13,6 @@ void Show() {
     const QString help = QStringLiteral("KESTRIN.HLP"), one = QStringLiteral("Word");
     // "a comment with words" is no text; nor is "this": /* "or this one" */
     ShowMessage(QStringLiteral("Nothing may be " "written here"));  // UNMARKED
+    // untranslated: for the terminal
+    std::fputs("Usage: a game; its options\n" "in English words\n", stderr);
 }
