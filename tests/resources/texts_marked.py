@@ -7,8 +7,9 @@ Usage: texts_marked.py SOURCE_DIR...
 A string literal of two or more words in the C++ sources of SOURCE_DIR must be an
 argument of tr(), QCoreApplication::translate() or QT_TRANSLATE_NOOP() (directly or
 through QStringLiteral and its kin), unless it is not for the player's eyes: a settings
-key or value handed to the profile file's Read and Write calls, an object's name, a style
-sheet, a message for the log, or markup, a path or a file name. A statement with a comment
+key or value handed to the profile file's Read and Write calls (or to the helpers that
+write them: Integer, Bool, HasKey, Numbered), an object's name, a style sheet, a message
+for the log, or markup, a path or a file name. A statement with a comment
 "untranslated: WHY" just above it, or in it, is left as it is (the terminal's texts). The
 window test finds the unmarked texts of the windows it opens; this one also finds those of
 a message, a dialog or a state that no test opens.
@@ -21,7 +22,7 @@ LITERAL = re.compile(r'(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)"')
 WORDS = re.compile(r'[A-Za-z]{2,}[ ,.:;!?]+[A-Za-z]{2,}')
 # Calls whose text is translated, and calls whose text no player sees.
 MARKING = {'tr', 'translate', 'QT_TRANSLATE_NOOP', 'QT_TR_NOOP', 'QT_TRANSLATE_NOOP3'}
-UNSEEN = re.compile(r'^(Read\w*|Write\w*|EraseSection|setObjectName|setStyleSheet|findChild|'
+UNSEEN = re.compile(r'^(Read\w*|Write\w*|EraseSection|Integer|Bool|HasKey|Numbered|setObjectName|setStyleSheet|findChild|'
                     r'qWarning|qDebug|qInfo|qCritical|qFatal|property|setProperty|inherits)$')
 WRAPPERS = {'QStringLiteral', 'QLatin1String', 'QLatin1StringView', 'QStringView', 'fromUtf8',
             'fromLatin1', 'QString', 'QByteArray', 'QByteArrayLiteral'}
