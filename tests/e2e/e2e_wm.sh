@@ -43,15 +43,6 @@ ini=$work/quillmoor.INI
 prop() {   # ID PROPERTY: its value as xprop prints it after "= "
     xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
 }
-frame() {   # ID: "left top width height" of the frame the window manager drew
-    local x y w h l r t b
-    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
-    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
-    w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
-    h=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
-    IFS=', ' read -r l r t b <<<"$(prop "$1" _NET_FRAME_EXTENTS)"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
 ini_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
 # ID WHAT FUNCTIONS DECORATIONS TYPE: the Motif hints the window asks for, exactly, its
 # window type, and that the window manager offers it no maximise and no resizing.
