@@ -23,14 +23,14 @@ window_size() {
         printf '[Settings]\r\nPrevious0=Ann\r\nPrevious1=Ann\r\n[Ann]\r\nMininum=0\r\n'
         [[ -n ${2:-} ]] && printf 'Scale=%s\r\n' "$2"
     } >"$work/quillmoor.INI"
-    "$work/quillmoor" 2>>"$work/app.log" &
-    local app_pid=$! id
+    start_game app.log
+    local id
     id=$(wait_window "Enter Player Name")
     xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
     xdotool key Return   # Ann, the last player
     id=$(wait_window "Quillmoor - Ann")
     xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p'
-    kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+    e2e_finish "$pid" || true
 }
 # expect SCREEN DPI SCALE FACTOR: with SCALE (empty: automatic) the window is FACTOR
 # times its size at 1x.
@@ -41,8 +41,8 @@ expect() {
     [[ $got == "$want" ]] || fail "$1 at $2 dpi, scale ${3:-automatic}: the window is $got, not $want ($one at 1x)"
 }
 
-# -noreset: the desktop's resources set for each run must outlive the run before.
-start_xvfb 2400x1800x24 -noreset
+# The desktop's resources set for each run outlive the run before: the server never resets.
+start_xvfb 2400x1800x24
 one=$(window_size 144 1)
 IFS=x read -r w h <<<"$one"
 # Room for every factor: automatic is 1.5 rounded, and 1x, 2x and 3x as chosen.
@@ -56,7 +56,7 @@ echo "ok - 2400x1800 at 144 dpi: automatic is 2x, and 1x, 2x and 3x as chosen"
 # window is 634 x 454 at 1x: 2x needs 1268 x 908, 3x 1902 x 1362.
 for row in "1024x768 1 1 1 2:1 3:1" "1280x800 1 1 1 2:1 3:1" "1920x1080 1 2 2 3:2 2:2"; do
     read -r screen f96 f144 f192 choices <<<"$row"
-    start_xvfb "${screen}x24" -noreset
+    start_xvfb "${screen}x24"
     expect "$screen" 96 "" "$f96"
     expect "$screen" 144 "" "$f144"
     expect "$screen" 192 "" "$f192"
@@ -68,7 +68,7 @@ for row in "1024x768 1 1 1 2:1 3:1" "1280x800 1 1 1 2:1 3:1" "1920x1080 1 2 2 3:
 done
 
 # The frame counts: 908 rows at 2x fit a screen 920 high without one, not with openbox's.
-start_xvfb 1280x920x24 -noreset
+start_xvfb 1280x920x24
 expect 1280x920 192 "" 2
 start_wm openbox
 expect 1280x920 192 "" 1
