@@ -43,6 +43,7 @@ struct TMainServices {
     std::function<int()> WaveOutDevices;  // empty: the ALSA probe
     std::function<void()> ShowHelpContents;   // the Instructions command
     std::shared_ptr<SolverEngine> Solver;     // empty: the solver library
+    bool SettingsBesideProgram = true;        // off: never write the program's folder
 };
 
 class Tfrm_Main : public QMainWindow {

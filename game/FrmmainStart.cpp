@@ -51,7 +51,7 @@ void Tfrm_Main::FormCreate() {
     const QString program = services_.ProgramPath.isEmpty()
                                 ? QCoreApplication::applicationFilePath()
                                 : services_.ProgramPath;
-    const SettingsPlace place = ChooseSettingsPlace(program);
+    const SettingsPlace place = ChooseSettingsPlace(program, services_.SettingsBesideProgram);
     State().SettingsFileName = place.fileName;
     settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
     if (!place.writable) {

@@ -18,9 +18,9 @@ namespace quillmoor {
 
 int ScaleChoice(int stored) { return stored >= 1 && stored <= MaxScale ? stored : AutomaticScale; }
 
-int LastPlayersScale(const QString &programPath) {
+int LastPlayersScale(const QString &programPath, bool settingsBesideProgram) {
     if (programPath.isEmpty()) return AutomaticScale;
-    const ProfileFile file(ChooseSettingsPlace(programPath).fileName);
+    const ProfileFile file(ChooseSettingsPlace(programPath, settingsBesideProgram).fileName);
     const QString player = file.ReadString(SettingsSection, QStringLiteral("Previous0"), {});
     if (player.isEmpty()) return AutomaticScale;
     Profile profile;

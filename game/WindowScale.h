@@ -23,7 +23,7 @@ constexpr int MaxScale = 3;
 int ScaleChoice(int stored);
 
 // The last player's choice (the automatic scale when there is no player or no file).
-int LastPlayersScale(const QString &programPath);
+int LastPlayersScale(const QString &programPath, bool settingsBesideProgram = true);
 
 // The toolkit's environment for a choice: a chosen factor replaces the desktop's and
 // keeps the fonts at the sizes of a 96-dpi desktop, so the window is the 1x window times

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The build's rule for the settings file: off in a distribution's package, whose program
+// folder belongs to the package manager (even root then keeps a file of its own).
+constexpr bool SettingsBesideProgram = QUILLMOOR_SETTINGS_BESIDE_PROGRAM;
+
 // The window while the program runs: what an exit() from inside the toolkit (the
 // display's connection lost) leaves behind to be saved.
 quillmoor::Tfrm_Main *running = nullptr;
@@ -42,7 +46,7 @@ int main(int argc, char **argv) {
     if (const auto rc = quillmoor::ReadCommandLine(argc, argv, stdout, stderr, translate)) return *rc;
     // The scale is the toolkit's before the application exists: the last player's choice.
     const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    const int scale = quillmoor::LastPlayersScale(program);
+    const int scale = quillmoor::LastPlayersScale(program, SettingsBesideProgram);
     quillmoor::UseScale(scale);
     // Fonts and sound devices get ready while the toolkit connects to the display.
     quillmoor::TStartUpWarmer warm;
@@ -63,6 +67,7 @@ int main(int argc, char **argv) {
     {
         quillmoor::TMainServices services;
         services.WaveOutDevices = [&warm] { return warm.WaveOutDevices(); };
+        services.SettingsBesideProgram = SettingsBesideProgram;
         quillmoor::Tfrm_Main frm_Main(std::move(services));
         // Registered after the toolkit's own exit handlers, so run before them.
         running = &frm_Main;

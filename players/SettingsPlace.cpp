@@ -62,8 +62,6 @@ bool FolderTakesFiles(const QString &folder, bool make) {
     return true;
 }
 
-bool SettingsMayLieBesideProgram() { return QUILLMOOR_SETTINGS_BESIDE_PROGRAM; }
-
 SettingsPlace ChooseSettingsPlace(const QString &programPath, bool besideProgram) {
     SettingsPlace place;
     const QString beside = SettingsFileNameFor(programPath);
