@@ -21,6 +21,7 @@
 #include "Label3d.h"
 #include "OptionsHost.h"
 #include "ProfileFile.h"
+#include "RunningCopy.h"
 #include "SolverEngine.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
@@ -57,6 +58,7 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
+    AllowSounds();   // a run of the program starts with no end cutting its sounds
     host_ = MakeHost();
     optionsHost_ = MakeOptionsHost();
     rules_ = std::make_unique<GameRules>(*host_);

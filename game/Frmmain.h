@@ -33,6 +33,7 @@ class Tfrm_lose;
 class TfrmOptions;
 class TKeyboardPlay;
 class TMainTargets;
+class TRunningCopy;
 class WaveOutput;
 
 // What the window takes from the system; tests substitute their own.
@@ -56,6 +57,12 @@ public:
     bool Ended() const { return ended_; }
     // The start-up player dialog was left with Exit.
     bool ExitedAtStartUp() const;
+    // Another copy of the game runs on the same settings file: this start asked it to
+    // come to the front and ended at once, touching nothing.
+    bool SecondStart() const { return secondStart_; }
+    // A later start with the same settings file: the window (or the dialog that waits
+    // for the player) comes to the front.
+    void RaiseForAnotherStart();
 
     // Applying the player's options to the window; also used by the Options dialog.
     void ApplyTableColor();
@@ -137,6 +144,7 @@ private:
     void FinishProgram();
     void SaveProfile();
     void StartUp();
+    bool ClaimSettingsFile(const QString &fileName);
     void ChoosePlayer();
     void PlaceFrame(QPoint corner);
     QPoint FrameCorner() const;
@@ -153,8 +161,10 @@ private:
     std::unique_ptr<TMainTargets> targets_;
     // After the rules: its searches end, their workers joined, before the game goes.
     std::unique_ptr<TSolveCommands> solve_;
+    std::unique_ptr<TRunningCopy> copy_;   // the claim on the settings file, for the run
     TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;
+    bool secondStart_ = false;
     bool endAsked_ = false;    // EndAsClosed has run
     bool startedUp_ = false;   // a player was chosen at start-up
     bool hourglass_ = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,13 +16,6 @@ namespace quillmoor {
 
 namespace {
 
-// Ours alone: a folder owned by this user that nobody else may enter.
-bool IsPrivateFolder(const QString &folder) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
 // The same file whatever way its path was written: the folder's real path.
 QString FullPath(const QString &file) {
     const QFileInfo info(file);
@@ -31,12 +25,10 @@ QString FullPath(const QString &file) {
 
 }  // namespace
 
+// Asked once: the toolkit warns at every asking when $XDG_RUNTIME_DIR is not set.
 QString RuntimeFolder() {
-    const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(given) && IsPrivateFolder(given)) return given;
-    const QString own = QDir::tempPath() + QStringLiteral("/quillmoor-runtime-%1").arg(::getuid());
-    if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST) return {};
-    return IsPrivateFolder(own) ? own : QString();
+    static const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder;
 }
 
 QString RuntimeNameFor(const QString &settingsFile, const QString &suffix) {
@@ -48,12 +40,18 @@ QString RuntimeNameFor(const QString &settingsFile, const QString &suffix) {
            suffix;
 }
 
+// A lock on the settings file's folder: it is there for every copy whatever its runtime
+// folder, and leaves no file behind. (The file itself will not do: a save replaces it.)
 SaveLock::SaveLock(const QString &settingsFile) {
-    const QString name = RuntimeNameFor(settingsFile, QStringLiteral(".save"));
-    if (name.isEmpty()) return;
-    fd_ = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const QByteArray folder = QFile::encodeName(QFileInfo(settingsFile).absolutePath());
+    fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    int locked;
+    while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {   // no locks to be had here: the save goes on without
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 
