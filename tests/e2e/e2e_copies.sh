@@ -151,9 +151,16 @@ end_during_sound() {   # WAY: TERM, HUP, Exit or close
     ALSA_CONFIG_PATH=$work/alsa.conf start_known Rowan
     local t0
     if [[ $1 == TERM || $1 == HUP ]]; then
-        # The draw pile: its sound plays for 30 s.
-        xdotool mousemove $((cx + 92 + 400)) $((cy + 260)) click 1
-        sleep 1
+        # A click on the draw pile, once the first deal lets it count, plays the 30-s
+        # sound: the paced device is open while it plays (its timer in the game's files).
+        local playing=
+        for _ in $(seq 40); do
+            xdotool mousemove $((cx + 92 + 400)) $((cy + 260)) click 1
+            sleep 0.25
+            ls -l "/proc/$pid/fd" 2>/dev/null | grep -q timerfd && { playing=1; break; }
+        done
+        [[ -n $playing ]] || fail "$1: the draw's sound did not start"
+        sleep 0.5
         t0=$(ms_now)
         kill -s "$1" "$pid"
     elif [[ $1 == Exit ]]; then
@@ -171,11 +178,13 @@ end_during_sound() {   # WAY: TERM, HUP, Exit or close
     local took=$(($(ms_now) - t0))
     [[ $status -eq 0 ]] || fail "$1: exit status $status"
     [[ -n $(key_of Rowan Mininum) ]] || { cat "$ini" >&2; fail "$1: the profile was not saved"; }
-    [[ -s $work/device.log ]] || fail "$1: no sound was played"
-    local frames
-    for frames in $(awk '{print $2}' "$work/device.log"); do
+    # The device logs each opening: the count of sound devices at the start plays nothing.
+    local frames heard=
+    for frames in $(awk '{print $2}' "$work/device.log" 2>/dev/null); do
         ((frames < 3 * 8000)) || fail "$1: a sound played on for $((frames / 8000)) s"
+        ((frames > 0)) && heard=1
     done
+    [[ -n $heard ]] || fail "$1: no sound was playing"
     echo "ok - $1 during a 30-s sound: saved and ended in $took ms (target 1000 ms); frames played: $(played)"
     e2e_stop; xvfb_pid=
 }
