@@ -14,6 +14,10 @@ void TSolveMenu::Build(QMenuBar *bar) {
     mnu_Odds = mnu_Solve->addAction(QMenuBar::tr("&Odds"));
     mnu_Solve->addSeparator();
     mnu_SelectDeal = mnu_Solve->addAction(QMenuBar::tr("Select &Deal..."));
+    mnu_Solve->addSeparator();
+    mnu_WinnableOnly = mnu_Solve->addAction(QMenuBar::tr("Deal &Winnable Games Only"));
+    mnu_WinnableOnly->setCheckable(true);
+    mnu_WinnableOnly->setObjectName(QStringLiteral("mnu_WinnableOnly"));
     mnu_Hint->setObjectName(QStringLiteral("mnu_Hint"));
     mnu_Solve->setObjectName(QStringLiteral("mnu_Solve"));
     mnu_Solve->setAccessibleName(QMenuBar::tr("Solve"));

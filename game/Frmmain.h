@@ -12,8 +12,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QRect;
@@ -27,6 +29,7 @@ class SolverEngine;
 class SoundEventPlayer;
 class TCarddeck;
 class TSolveCommands;
+class TWinnableDeals;
 class Tfrm_About;
 class Tfrm_Player;
 class Tfrm_lose;
@@ -93,6 +96,7 @@ public:
     void mnu_AboutClick();
     void mnu_SelectDealClick();
     void mnu_ScaleClick(int scale);   // kept with the profile, used at the next start
+    void mnu_WinnableOnlyClick(bool on);
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }
@@ -107,6 +111,7 @@ public:
     TMainMenu Menu;
     TSolveMenu SolveMenu;
     TSolveCommands &Solve() { return *solve_; }
+    TWinnableDeals &Winnable() { return *winnable_; }
     QTimer *wonTimer = nullptr;
     QTimer *delayTimer = nullptr;
     // The Options and game-over dialogs are made when first needed (empty until then)
@@ -150,6 +155,11 @@ private:
     QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();
+    // Shuffled deals: a winnable one when the player wants it.
+    void NewShuffledGame();
+    void WantWinnable();
+    std::optional<std::uint32_t> WinnableDealNumber();
+    bool WaitForWinnableDeal();
 
     TMainServices services_;
     std::unique_ptr<GameHost> host_;
@@ -161,6 +171,7 @@ private:
     std::unique_ptr<TMainTargets> targets_;
     // After the rules: its searches end, their workers joined, before the game goes.
     std::unique_ptr<TSolveCommands> solve_;
+    std::unique_ptr<TWinnableDeals> winnable_;
     std::unique_ptr<TRunningCopy> copy_;   // the claim on the settings file, for the run
     TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;

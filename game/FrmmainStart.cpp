@@ -14,6 +14,7 @@
 #include "SoundEvents.h"
 #include "WaveOut.h"
 #include "WindowFrame.h"
+#include "WinnableDeals.h"
 
 #include <QCloseEvent>
 #include <QApplication>
@@ -124,7 +125,7 @@ void Tfrm_Main::StartUp() {
     TakeKeyboard();
     frm_About->hide();
     State().ReplayRequested = false;
-    rules_->NewGame();
+    NewShuffledGame();
 }
 
 // The profile is loaded and applied even after Exit; the caller then ends the program.
@@ -143,6 +144,8 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyCardBacks();
     ApplyCardColor();
     Menu.ShowScale(s.Scale);
+    SolveMenu.mnu_WinnableOnly->setChecked(s.WinnableOnly);
+    WantWinnable();
     PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
     repaint();
 }
@@ -185,6 +188,7 @@ void Tfrm_Main::EndProgram() {
 // the call stack here.
 void Tfrm_Main::FinishProgram() {
     solve_->Ended();
+    winnable_->Stop();
     SolveMenu.Enable(false);
     if (!ExitedAtStartUp()) {
         // However long the player's "End Game" sound, the program ends promptly: a

@@ -120,6 +120,7 @@ void LoadPlayerSettings(const ProfileFile &file, const QString &PlayerName, bool
             ProfileFile::CutText(file.ReadString(s, Numbered("Paths", n), {}), SoundPathLength);
     }
     p.Scale = ReadByte(file, s, "Scale", 0);
+    p.WinnableOnly = file.ReadBool(s, QStringLiteral("Winnable Only"), false);
     for (int n = 1; n <= HistRows; ++n) {
         // A row without games is empty; its other keys are not even read.
         p.HistGames[n] = file.ReadInteger(s, Numbered("HGame", n), 0);
@@ -153,9 +154,11 @@ void SavePlayerSettings(ProfileFile &file, const QString &PlayerName, const Prof
             put.Text(Numbered("Paths", n), p.SoundPath[n]);
         }
         for (int n = 1; n <= HistRows; ++n) put.HistoryRow(n, p);
-        // Last, after the keys of the file's era; a player who never chose a scale gets
-        // no key at all, one who went back to the automatic scale gets it written as 0.
+        // Last, after the keys of the file's era; a player who never chose a scale (or
+        // winnable deals) gets no key at all, one who went back to the automatic scale
+        // (or turned winnable deals off) gets it written as 0.
         if (p.Scale != 0 || HasKey(file, s, "Scale")) put.Integer("Scale", p.Scale);
+        if (p.WinnableOnly || HasKey(file, s, "Winnable Only")) put.Bool("Winnable Only", p.WinnableOnly);
     });
 }
 
