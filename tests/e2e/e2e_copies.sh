@@ -54,7 +54,7 @@ key_of() {   # SECTION KEY: its value in the settings file
 
 # --- A second start raises the first ------------------------------------------------
 if [[ $parts == *" raise "* ]]; then
-start_xvfb
+start_xvfb 1024x768x24 -noreset
 start_as Rowan
 first=$pid
 # Another program's window on top of the game: a copy on a settings file of its own,
@@ -81,7 +81,7 @@ fi
 # Ann's and Bob's copies each move their window (their own change), then both end at once.
 two_players_round() {   # HOW: "SIGTERM" or "X server"
     printf '[Settings]\r\nPrevious0=Ann\r\nPrevious1=Bob\r\n\r\n[Ann]\r\nLeft=10\r\nTop=10\r\n\r\n[Bob]\r\nLeft=10\r\nTop=10\r\n' >"$ini"
-    start_xvfb
+    start_xvfb 1024x768x24 -noreset
     XDG_RUNTIME_DIR=$work/runA start_known Ann; pid_a=$pid; main_a=$main
     printf '[Settings]\r\nPrevious0=Bob\r\nPrevious1=Ann\r\n\r\n' >"$work/settings-bob"
     # Bob's copy starts on the same file, the dialog filled with Bob's name by hand.
@@ -116,7 +116,7 @@ echo "ok - two players' copies ended together by the X server's end keep both ch
 
 # One player in two copies: A moves its window and ends; B, idle, ends after it.
 printf '[Settings]\r\nPrevious0=Rowan\r\n\r\n[Rowan]\r\nLeft=10\r\nTop=10\r\nHGame4=3\r\nHWon4=1\r\nHLeft4=0\r\n' >"$ini"
-start_xvfb
+start_xvfb 1024x768x24 -noreset
 XDG_RUNTIME_DIR=$work/runA start_known Rowan; pid_a=$pid; main_a=$main
 XDG_RUNTIME_DIR=$work/runB start_known Rowan; pid_b=$pid
 xdotool windowmove --sync "$main_a" 120 60
@@ -147,7 +147,7 @@ played() { awk '{print $2}' "$work/device.log" | paste -sd, -; }
 end_during_sound() {   # WAY: TERM, HUP, Exit or close
     long_sound_settings
     rm -f "$work/device.log"
-    start_xvfb
+    start_xvfb 1024x768x24 -noreset
     ALSA_CONFIG_PATH=$work/alsa.conf start_known Rowan
     local t0
     if [[ $1 == TERM || $1 == HUP ]]; then
