@@ -5,6 +5,7 @@
 #include "ProfileStore.h"
 #include "SettingsLocks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <unistd.h>
@@ -236,7 +237,7 @@ void ProfileFile::Flush() {
 }
 
 void ProfileFile::Refuse() const {
-    throw ProfileError(QStringLiteral("Unable to write to %1").arg(fileName_));
+    throw ProfileError(QCoreApplication::translate("ProfileFile", "Unable to write to %1").arg(fileName_));
 }
 
 }  // namespace quillmoor
