@@ -752,10 +752,6 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
         <translation>Über Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Version 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Patience mit zwei Spielen</translation>
     </message>
@@ -770,6 +766,10 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -878,19 +878,19 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     <name>quillmoor::Tfrm_Odds</name>
     <message>
         <source>Easy, drawn card on top</source>
-        <translation>Leicht, gezogene Karte oben</translation>
+        <translation>Leicht, Karte obenauf</translation>
     </message>
     <message>
         <source>Easy, drawn card under</source>
-        <translation>Leicht, gezogene Karte unten</translation>
+        <translation>Leicht, Karte darunter</translation>
     </message>
     <message>
         <source>Hard, drawn card on top</source>
-        <translation>Schwer, gezogene Karte oben</translation>
+        <translation>Schwer, Karte obenauf</translation>
     </message>
     <message>
         <source>Hard, drawn card under</source>
-        <translation>Schwer, gezogene Karte unten</translation>
+        <translation>Schwer, Karte darunter</translation>
     </message>
     <message>
         <source>Odds</source>
@@ -950,7 +950,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>none won</source>
-        <translation>keins gewonnen</translation>
+        <translation>kein Sieg</translation>
     </message>
     <message>
         <source>poor</source>
@@ -966,7 +966,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>all won</source>
-        <translation>alle gewonnen</translation>
+        <translation>nur Siege</translation>
     </message>
     <message>
         <source>not known</source>

@@ -752,10 +752,6 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <translation>Informazioni su Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versione 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Solitario con due mazzi</translation>
     </message>
@@ -770,6 +766,10 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
@@ -942,7 +942,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation>%1 (la tua)</translation>
+        <translation>%1 (tua)</translation>
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
@@ -950,7 +950,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>none won</source>
-        <translation>nessuna vinta</translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>poor</source>
