@@ -53,7 +53,9 @@ bool Tfrm_Main::WaitForWinnableDeal() {
     rules_->EnableInput(false);
     Menu.mnu_Undo->setEnabled(false);   // New Game drops the move it would undo
     SetHourglass(true);
-    solve_->Mark->Note(tr("Looking for a winnable deal\u2026"), targets_->KeepInView());
+    const QString searching = tr("Looking for a winnable deal\u2026");
+    solve_->Mark->Note(searching, targets_->KeepInView());
+    solve_->Mark->setAccessibleName(searching);   // a note of the game's, not a hint
     QEventLoop loop;
     connect(winnable_.get(), &TWinnableDeals::Changed, &loop, &QEventLoop::quit);
     loop.exec();   // until a deal is found or the search stops

@@ -139,7 +139,9 @@ TEST_F(WindowWinnable, NewGameWaitsSayingSoUntilOneIsFoundAndTheEndStopsTheWait)
         bool waited = false;
         WhenReady([this] { return w->Solve().Mark->Marking(); }, [&] {
             waited = true;
-            EXPECT_EQ(w->Solve().Mark->Tag(), QString::fromUtf8("Looking for a winnable deal\u2026"));
+            const QString searching = QString::fromUtf8("Looking for a winnable deal\u2026");
+            EXPECT_EQ(w->Solve().Mark->Tag(), searching);
+            EXPECT_EQ(w->Solve().Mark->accessibleName(), searching);
             EXPECT_FALSE(w->Menu.mnu_File->menuAction()->isEnabled());
             EXPECT_FALSE(w->SolveMenu.mnu_Hint->isEnabled());
             EXPECT_FALSE(w->Menu.mnu_Undo->isEnabled());
