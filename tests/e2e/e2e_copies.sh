@@ -37,8 +37,7 @@ topmost_of() {   # ID...: the one of them that lies highest
 # start_known NAME [LOG]: the game for a player the file already names last: the dialog
 # comes up with the name filled in, and Return takes it.
 start_known() {
-    "$work/quillmoor" 2>>"$work/${2:-game.log}" &
-    pid=$!
+    start_game "${2:-game.log}"
     local dialog
     dialog=$(wait_window "Enter Player Name")
     xdotool windowfocus --sync "$dialog"
@@ -54,12 +53,12 @@ key_of() {   # SECTION KEY: its value in the settings file
 
 # --- A second start raises the first ------------------------------------------------
 if [[ $parts == *" raise "* ]]; then
-start_xvfb 1024x768x24 -noreset
+start_xvfb
 start_as Rowan
 first=$pid
 # Another program's window on top of the game: a copy on a settings file of its own,
 # whose player dialog lies over the middle of the screen.
-"$work/other/quillmoor" 2>"$work/other.log" &
+start_game other.log "$work/other/quillmoor"
 other_dialog=$(wait_window "Enter Player Name")
 [[ $(topmost_of "$main" "$other_dialog") == "$other_dialog" ]] || fail "the other window is not on top"
 cp "$ini" "$work/before.INI"
@@ -70,10 +69,10 @@ grep -q "already running" "$work/second.log" || fail "second start: nothing said
 for _ in $(seq 100); do [[ $(topmost_of "$main" "$other_dialog") == "$main" ]] && break; sleep 0.05; done
 [[ $(topmost_of "$main" "$other_dialog") == "$main" ]] || fail "the running game's window was not raised"
 cmp -s "$work/before.INI" "$ini" || fail "the second start changed the settings file"
-kill -0 "$first" || fail "the running game ended"
+{ e2e_index "$first" && e2e_running "$index"; } || fail "the running game ended"
 [[ $(xdotool search --onlyvisible --name '^Quillmoor - Rowan$' | wc -l) -eq 1 ]] || fail "a second game window"
 echo "ok - a second start raises the running game's window and leaves the file alone"
-kill "$first"; wait_exit "$first" >/dev/null
+e2e_kill "$first" TERM; wait_exit "$first" >/dev/null
 e2e_stop; xvfb_pid=
 fi
 
@@ -81,12 +80,12 @@ fi
 # Ann's and Bob's copies each move their window (their own change), then both end at once.
 two_players_round() {   # HOW: "SIGTERM" or "X server"
     printf '[Settings]\r\nPrevious0=Ann\r\nPrevious1=Bob\r\n\r\n[Ann]\r\nLeft=10\r\nTop=10\r\n\r\n[Bob]\r\nLeft=10\r\nTop=10\r\n' >"$ini"
-    start_xvfb 1024x768x24 -noreset
+    start_xvfb
     XDG_RUNTIME_DIR=$work/runA start_known Ann; pid_a=$pid; main_a=$main
     printf '[Settings]\r\nPrevious0=Bob\r\nPrevious1=Ann\r\n\r\n' >"$work/settings-bob"
     # Bob's copy starts on the same file, the dialog filled with Bob's name by hand.
-    XDG_RUNTIME_DIR=$work/runB "$work/quillmoor" 2>>"$work/game.log" &
-    pid_b=$!
+    XDG_RUNTIME_DIR=$work/runB start_game
+    pid_b=$pid
     local dialog
     dialog=$(wait_window "Enter Player Name")
     xdotool windowfocus --sync "$dialog"
@@ -98,9 +97,9 @@ two_players_round() {   # HOW: "SIGTERM" or "X server"
     xdotool windowmove --sync "$main_b" 202 52
     sleep 0.3
     if [[ $1 == SIGTERM ]]; then
-        kill "$pid_a" "$pid_b"
+        e2e_kill "$pid_a" TERM; e2e_kill "$pid_b" TERM
     else
-        kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+        e2e_finish "$xvfb_pid" || true; xvfb_pid=
     fi
     wait_exit "$pid_a" >/dev/null || true
     wait_exit "$pid_b" >/dev/null || true
@@ -116,13 +115,13 @@ echo "ok - two players' copies ended together by the X server's end keep both ch
 
 # One player in two copies: A moves its window and ends; B, idle, ends after it.
 printf '[Settings]\r\nPrevious0=Rowan\r\n\r\n[Rowan]\r\nLeft=10\r\nTop=10\r\nHGame4=3\r\nHWon4=1\r\nHLeft4=0\r\n' >"$ini"
-start_xvfb 1024x768x24 -noreset
+start_xvfb
 XDG_RUNTIME_DIR=$work/runA start_known Rowan; pid_a=$pid; main_a=$main
 XDG_RUNTIME_DIR=$work/runB start_known Rowan; pid_b=$pid
 xdotool windowmove --sync "$main_a" 120 60
 sleep 0.3
-kill "$pid_a"; wait_exit "$pid_a" >/dev/null
-kill "$pid_b"; wait_exit "$pid_b" >/dev/null
+e2e_kill "$pid_a" TERM; wait_exit "$pid_a" >/dev/null
+e2e_kill "$pid_b" TERM; wait_exit "$pid_b" >/dev/null
 [[ $(key_of Rowan Left),$(key_of Rowan Top),$(key_of Rowan HGame4) == 120,60,3 ]] ||
     { cat "$ini" >&2; fail "the idle copy undid the other's change"; }
 echo "ok - an idle copy of the same player ending last keeps the other's change"
@@ -147,7 +146,7 @@ played() { awk '{print $2}' "$work/device.log" | paste -sd, -; }
 end_during_sound() {   # WAY: TERM, HUP, Exit or close
     long_sound_settings
     rm -f "$work/device.log"
-    start_xvfb 1024x768x24 -noreset
+    start_xvfb
     ALSA_CONFIG_PATH=$work/alsa.conf start_known Rowan
     local t0
     if [[ $1 == TERM || $1 == HUP ]]; then
@@ -162,7 +161,7 @@ end_during_sound() {   # WAY: TERM, HUP, Exit or close
         [[ -n $playing ]] || fail "$1: the draw's sound did not start"
         sleep 0.5
         t0=$(ms_now)
-        kill -s "$1" "$pid"
+        e2e_kill "$pid" "$1"
     elif [[ $1 == Exit ]]; then
         sleep 0.5
         xdotool windowfocus --sync "$main"
