@@ -11,6 +11,7 @@
 #include "SolveMenu.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -151,7 +152,8 @@ private:
     void StartUp();
     bool ClaimSettingsFile(const QString &fileName);
     void ChoosePlayer();
-    void PlaceFrame(QPoint corner);
+    QMargins PlaceFrame(QPoint corner);
+    int LargestScaleHere(const QMargins &frame) const;
     QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();
