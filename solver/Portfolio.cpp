@@ -11,21 +11,24 @@ namespace quillmoor::solver {
 
 namespace {
 
-// The shared lost set's part of the memory budget; the rest is the beams', shared out.
-constexpr double LostShare = 0.375;
+// The shared lost set's part of the memory budget, and the part of the rest that the
+// search like the one-thread one gets; the other beams share what is left.
+constexpr double LostShare = 0.25;
+constexpr double FirstBeamShare = 0.3;
 
-// What thread `i` of `count` does.
+// What thread `i` does. The first proves, the second searches as one thread alone would,
+// the others run beams of either kind, each breaking near ties its own way and starting
+// again with new ties whenever its widest pass has found nothing.
 Verdict RunPart(Search &search, const Node &root, int i) {
-    switch (i) {
-    case 0: return search.Prove(root);
-    case 1: return search.Beams(root, 1, 2, true);
-    case 2: return search.Beams(root, 2, 2, true);
-    default: break;
+    if (i == 0) return search.Prove(root);
+    if (i == 1) return search.Beams(root, 3, 2, true);
+    const unsigned kind = i % 2 == 0 ? 1 : 2;
+    const std::size_t width = std::size_t(1) << (1 + (i / 2) % 4 * 2);
+    for (;;) {
+        const Verdict verdict = search.Beams(root, kind, width, false);
+        if (verdict != Verdict::Unknown || search.OutOfTime()) return verdict;
+        if (search.BeamsExhausted()) return search.Prove(root);
     }
-    if (i % 2 == 0) return search.Prove(root);   // the tree, in an order of its own
-    // A beam of one kind that starts wide: wide beams come sooner than on a ladder from 2.
-    const unsigned kind = (i / 2) % 2 == 0 ? 1 : 2;
-    return search.Beams(root, kind, std::size_t(1) << std::min(4 + i / 4, 14), true);
 }
 
 }  // namespace
@@ -35,12 +38,15 @@ SideBySide SolveSideBySide(const Node &root, const Rules &rules, const Budget &b
     const int count = budget.threads > 0 ? budget.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     const auto lostBytes = std::size_t(double(budget.memoryBytes) * LostShare);
     Shared shared(lostBytes);
-    Budget each = budget;
-    each.memoryBytes = (budget.memoryBytes - lostBytes) / std::size_t(count);
+    const std::size_t beamBytes = budget.memoryBytes - lostBytes;
+    const auto firstBytes = std::size_t(double(beamBytes) * (count > 2 ? FirstBeamShare : 1.0));
+    const std::size_t otherBytes = count > 2 ? (beamBytes - firstBytes) / std::size_t(count - 2) : 0;
     std::mutex lock;
     SideBySide answer;
     auto work = [&](int i) {
-        Search search(rules, each, cancel, &shared, i >= 3 && i % 2 == 0 ? std::uint64_t(i) * 0x9E3779B97F4A7C15ull : 0);
+        Budget mine = budget;
+        mine.memoryBytes = i == 1 ? firstBytes : otherBytes;
+        Search search(rules, mine, cancel, &shared, i >= 2 ? std::uint64_t(i) * 0x9E3779B97F4A7C15ull : 0);
         Verdict verdict = RunPart(search, root, i);
         const double seconds = search.Elapsed();
         if (verdict == Verdict::Won && !check(search.Line())) verdict = Verdict::Unknown;

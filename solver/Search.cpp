@@ -60,6 +60,18 @@ bool Search::Stopped() {
     return stopped_;
 }
 
+std::uint64_t Search::Next() {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    return random_;
+}
+
+bool Search::OutOfTime() {
+    return Cancelled() || Elapsed() >= budget_.seconds ||
+           (budget_.positions != 0 && positions_ >= budget_.positions);
+}
+
 bool Search::KnownLost(const Digest &d) { return shared_ ? shared_->lost.Contains(d) : lost_.Contains(d); }
 
 void Search::MarkLost(const Digest &d) {
@@ -89,19 +101,20 @@ Verdict Search::Tree(const Node &root, std::uint64_t positions, double seconds) 
 
 // Both kinds of beam in turn, each twice as wide as the last of its kind, until wider
 // would find nothing new or cost too much, or the beam's share of the budget is spent.
-bool Search::BeamLadder(const Node &root, unsigned kinds, std::size_t width) {
+bool Search::BeamLadder(const Node &root, unsigned kinds, std::size_t width, double share) {
     stopped_ = false;
-    stopAt_ = budget_.seconds * BeamShare;
-    stopPositions_ = std::uint64_t(double(budget_.positions) * BeamShare);
+    stopAt_ = budget_.seconds * share;
+    stopPositions_ = std::uint64_t(double(budget_.positions) * share);
     bool done[2] = {(kinds & 1) == 0, (kinds & 2) == 0};
+    bool complete[2] = {true, true};
     for (; !stopped_ && !(done[0] && done[1]); width *= 2) {
         for (int kind = 0; kind < 2 && !stopped_; ++kind) {
             if (done[kind]) continue;
-            bool complete = false;
-            if (Beam(root, width, kind == 0, complete)) return true;
-            done[kind] = complete || beamBytes_ * 4 > budget_.memoryBytes;
+            if (Beam(root, width, kind == 0, complete[kind])) return true;
+            done[kind] = complete[kind] || beamBytes_ * 4 > budget_.memoryBytes;
         }
     }
+    beamsExhausted_ = complete[0] && complete[1];
     return false;
 }
 
@@ -124,7 +137,7 @@ Verdict Search::Prove(const Node &root) {
 
 Verdict Search::Beams(const Node &root, unsigned kinds, std::size_t width, bool thenTree) {
     line_.clear();
-    if (BeamLadder(root, kinds, width)) return Verdict::Won;
+    if (BeamLadder(root, kinds, width, thenTree ? BeamShare : 1.0)) return Verdict::Won;
     if (Cancelled() || !thenTree) return Verdict::Unknown;
     // The beam proves nothing: it leaves lines out.
     return Tree(root, budget_.positions, budget_.seconds);
@@ -143,15 +156,9 @@ bool Search::ClosesForGood(const Node &n, const Step &step) const {
 // half the time, then the others shuffled.
 void Search::Order(std::vector<Step> &choices) {
     if (random_ == 0 || choices.size() < 2) return;
-    auto next = [this] {
-        random_ ^= random_ << 13;
-        random_ ^= random_ >> 7;
-        random_ ^= random_ << 17;
-        return random_;
-    };
-    const std::size_t keep = next() & 1 ? 1 : 0;
+    const std::size_t keep = Next() & 1 ? 1 : 0;
     for (std::size_t i = choices.size() - 1; i > keep; --i)
-        std::swap(choices[i], choices[keep + next() % (i - keep + 1)]);
+        std::swap(choices[i], choices[keep + Next() % (i - keep + 1)]);
 }
 
 bool Search::TryStep(const Node &n, const Step &step) {

@@ -40,20 +40,29 @@ public:
     // The dead-end bound, then the whole search alone: the one way to prove a loss.
     Verdict Prove(const Node &root);
     // Only the beams of the kinds asked (bit 0 the eager one, bit 1 the other), from
-    // `width` on, each pass twice as wide; then, with `thenTree`, the whole search.
+    // `width` on, each pass twice as wide; then, with `thenTree`, the whole search (which
+    // is left a fifth of the time). Without it, Unknown once wider passes would cost too
+    // much memory, or find nothing new.
     Verdict Beams(const Node &root, unsigned kinds, std::size_t width, bool thenTree);
     const std::vector<Step> &Line() const { return line_; }
     int FewestLeft() const { return fewest_; }
+    // The end of the plainest line that came nearest a win.
+    const Node &Nearest() const { return nearest_; }
     std::uint64_t Positions() const { return positions_; }
     std::size_t PeakBytes() const { return std::max(lost_.PeakBytes(), beamBytes_); }
     std::size_t BeamBytes() const { return beamBytes_; }
     // On the budget's clock, since the search was made.
     double Elapsed() const;
+    // The budget is spent, or the search cancelled.
+    bool OutOfTime();
+    // The last beams left no position out, so that no wider beam of their kinds finds
+    // anything new.
+    bool BeamsExhausted() const { return beamsExhausted_; }
 
 private:
     bool RootDeadEnd(const Node &root);
     Verdict Tree(const Node &root, std::uint64_t positions, double seconds);
-    bool BeamLadder(const Node &root, unsigned kinds, std::size_t width);
+    bool BeamLadder(const Node &root, unsigned kinds, std::size_t width, double share);
     bool KnownLost(const Digest &d);
     void MarkLost(const Digest &d);
     bool Explore(const Node &n);
@@ -66,7 +75,9 @@ private:
     struct BeamPass;
     enum class Outcome : std::uint8_t { Open, Won, Stopped };
     Outcome BeamLayer(BeamPass &pass);
-    Outcome BeamStep(BeamPass &pass, const BeamEntry &entry, const Step &choice);
+    Outcome BeamStep(BeamPass &pass, std::uint32_t at, const Step &choice);
+    void BeamChild(BeamPass &pass, const BeamEntry &entry, const Step &choice, Node &child);
+    std::vector<Step> LineTo(BeamPass &pass, std::uint32_t trace, const std::vector<Step> &last);
     void Narrow(BeamPass &pass);
     // The plainest line from n to its end (every card played as soon as it fits, the
     // first choice at every draw), into `steps`: the cards it leaves; -1 when stopped.
@@ -76,6 +87,8 @@ private:
     bool Stopped();
     bool Cancelled() const;
     void Order(std::vector<Step> &choices);
+    std::uint64_t Next();
+    int Noise();
 
     const Rules &rules_;
     Budget budget_;
@@ -88,11 +101,13 @@ private:
     double cpuStart_ = 0;
     std::uint64_t positions_ = 0;
     int fewest_ = 104;
+    Node nearest_;
     bool stopped_ = false;
     bool askDeadEnd_ = false;   // the step just made fixed a pile for good
     double stopAt_ = 0;
     std::uint64_t stopPositions_ = 0;
     std::size_t beamBytes_ = 0;
+    bool beamsExhausted_ = false;
     std::vector<Step> rollChoices_;
 };
 

@@ -2,8 +2,9 @@
 // The window's solver commands on the real solver, offscreen, against their targets:
 // Hint marks its move within 150 ms of the command, Odds shows all four settings within
 // 1 s, and a running search is stopped, its worker joined, within 50 ms (what New Game,
-// Replay, New Player and Exit wait for). Times are on the clock, from the command to
-// what the player sees.
+// Replay, New Player and Exit wait for); and how long the window takes to answer an
+// event while "Can This Deal Be Won?" searches on every core, beside the same with no
+// search running. Times are on the clock, from the command to what the player sees.
 #include "Frmmain.h"
 #include "FrmmainSolve.h"
 #include "Frmplay.h"
@@ -39,6 +40,16 @@ double Until(F done) {
     return Ms(t);
 }
 
+// The time from posting an event to the window's thread until it is handled.
+double EventDelay() {
+    bool handled = false;
+    QElapsedTimer t;
+    t.start();
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    while (!handled) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return Ms(t);
+}
+
 void Report(const char *what, std::vector<double> ms, double target) {
     std::sort(ms.begin(), ms.end());
     const double worst = ms.back();
@@ -68,7 +79,7 @@ int main(int argc, char **argv) {
     w.FormCreate();
     TSolveCommands &solve = w.Solve();
 
-    std::vector<double> hints, odds, cancels;
+    std::vector<double> hints, odds, cancels, idle, busy;
     for (std::uint32_t deal = 1; deal <= Deals; ++deal) {
         w.Rules().SelectDealClick(deal);
         for (int i = 0; i < HintsPerDeal && w.State().DrawCount > 0; ++i) {
@@ -86,11 +97,12 @@ int main(int argc, char **argv) {
             Until([&] { return !solve.Searching(); });
             odds.push_back(Ms(t));
         }
+        for (int i = 0; i < 20; ++i) idle.push_back(EventDelay());
         // A search given time to get deep into the deal, then stopped.
         w.SolveMenu.mnu_CanWin->trigger();
         QElapsedTimer deep;
         deep.start();
-        Until([&] { return deep.elapsed() >= 100 + 10 * int(deal) || !solve.Searching(); });
+        while (deep.elapsed() < 100 + 10 * int(deal) && solve.Searching()) busy.push_back(EventDelay());
         if (!solve.Searching()) continue;   // answered already: nothing to stop
         QElapsedTimer t;
         t.start();
@@ -99,6 +111,8 @@ int main(int argc, char **argv) {
     }
     Report("Hint, command to mark", hints, 150);
     Report("Odds of four settings, command to table", odds, 1000);
+    Report("An event to the window, no search running", idle, 50);
+    if (!busy.empty()) Report("An event to the window while a search runs on every core", busy, 50);
     if (cancels.empty()) std::printf("Stopping a search: every search answered before it could be stopped\n");
     else Report("Stopping a running search, worker joined", cancels, 50);
     w.EndProgram();
