@@ -133,7 +133,7 @@ bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complet
     Outcome outcome = Outcome::Open;
     while (!pass.layer.empty() && outcome == Outcome::Open) {
         outcome = BeamLayer(pass);
-        if (outcome == Outcome::Open) Narrow(pass);
+        if (outcome == Outcome::Open) outcome = Narrow(pass);
     }
     complete = pass.complete && outcome == Outcome::Open;
     return outcome == Outcome::Won;
@@ -211,7 +211,7 @@ Search::Outcome Search::BeamStep(BeamPass &pass, std::uint32_t at, const Step &c
 }
 
 // The `width` candidates whose plainest lines end nearest a win go on.
-void Search::Narrow(BeamPass &pass) {
+Search::Outcome Search::Narrow(BeamPass &pass) {
     auto &c = pass.candidates;
     if (c.size() > pass.width) {
         pass.complete = false;
@@ -223,11 +223,13 @@ void Search::Narrow(BeamPass &pass) {
     pass.following.clear();
     Node child;
     for (const BeamCandidate &k : c) {
+        if ((pass.following.size() & 255) == 255 && Cancelled()) return Outcome::Stopped;
         const BeamEntry &entry = pass.layer[k.entry];
         BeamChild(pass, entry, k.choice, child);
         pass.following.push_back(BeamEntry{child, pass.lines.Keep(entry.trace, k.choice)});
     }
     pass.layer.swap(pass.following);
+    return Outcome::Open;
 }
 
 }  // namespace quillmoor::solver

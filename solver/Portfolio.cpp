@@ -54,6 +54,7 @@ SideBySide SolveSideBySide(const Node &root, const Rules &rules, const Budget &b
         answer.positions += search.Positions();
         answer.bytes += search.BeamBytes();
         answer.fewestLeft = std::min(answer.fewestLeft, search.FewestLeft());
+        if (answer.verdict == Verdict::Unknown) answer.seconds = std::max(answer.seconds, seconds);
         if (verdict == Verdict::Unknown || answer.verdict != Verdict::Unknown) return;
         answer.verdict = verdict;
         answer.line = search.Line();

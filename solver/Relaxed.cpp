@@ -143,7 +143,7 @@ std::string Relaxed::Key() const {
 
 bool Relaxed::Explore() {
     if (--effort_ < 0) return true;
-    if ((effort_ & 4095) == 0 && stop_ && stop_()) {
+    if ((effort_ & 1023) == 0 && stop_ && stop_()) {
         effort_ = -1;   // no proof: every level above gives up as well
         return true;
     }

@@ -78,7 +78,7 @@ private:
     Outcome BeamStep(BeamPass &pass, std::uint32_t at, const Step &choice);
     void BeamChild(BeamPass &pass, const BeamEntry &entry, const Step &choice, Node &child);
     std::vector<Step> LineTo(BeamPass &pass, std::uint32_t trace, const std::vector<Step> &last);
-    void Narrow(BeamPass &pass);
+    Outcome Narrow(BeamPass &pass);
     // The plainest line from n to its end (every card played as soon as it fits, the
     // first choice at every draw), into `steps`: the cards it leaves; -1 when stopped.
     int Rollout(Node n, std::vector<Step> &steps);
@@ -119,7 +119,7 @@ struct SideBySide {
     int fewestLeft = 104;
     std::uint64_t positions = 0;
     std::size_t bytes = 0;   // the tables' peaks, added up
-    double seconds = 0;      // the answering search's time to its answer
+    double seconds = 0;      // the answering search's time to its answer (else the longest)
 };
 using LineCheck = std::function<bool(const std::vector<Step> &)>;
 SideBySide SolveSideBySide(const Node &root, const Rules &rules, const Budget &budget,

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace quillmoor;
@@ -79,7 +80,8 @@ int main(int argc, char **argv) {
     w.FormCreate();
     TSolveCommands &solve = w.Solve();
 
-    std::vector<double> hints, odds, cancels, idle, busy;
+    std::vector<double> hints, odds, idle;
+    std::vector<double> cancels[2], busy[2];   // one search, then one on every core
     for (std::uint32_t deal = 1; deal <= Deals; ++deal) {
         w.Rules().SelectDealClick(deal);
         for (int i = 0; i < HintsPerDeal && w.State().DrawCount > 0; ++i) {
@@ -99,22 +101,30 @@ int main(int argc, char **argv) {
         }
         for (int i = 0; i < 20; ++i) idle.push_back(EventDelay());
         // A search given time to get deep into the deal, then stopped.
-        w.SolveMenu.mnu_CanWin->trigger();
-        QElapsedTimer deep;
-        deep.start();
-        while (deep.elapsed() < 100 + 10 * int(deal) && solve.Searching()) busy.push_back(EventDelay());
-        if (!solve.Searching()) continue;   // answered already: nothing to stop
-        QElapsedTimer t;
-        t.start();
-        solve.CancelSearches();
-        cancels.push_back(Ms(t));
+        for (int every = 0; every < 2; ++every) {
+            solve.SolveThreads = every ? 0 : 1;
+            w.SolveMenu.mnu_CanWin->trigger();
+            QElapsedTimer deep;
+            deep.start();
+            while (deep.elapsed() < 100 + 10 * int(deal) && solve.Searching()) busy[every].push_back(EventDelay());
+            if (!solve.Searching()) continue;   // answered already: nothing to stop
+            QElapsedTimer t;
+            t.start();
+            solve.CancelSearches();
+            cancels[every].push_back(Ms(t));
+        }
     }
     Report("Hint, command to mark", hints, 150);
     Report("Odds of four settings, command to table", odds, 1000);
     Report("An event to the window, no search running", idle, 50);
-    if (!busy.empty()) Report("An event to the window while a search runs on every core", busy, 50);
-    if (cancels.empty()) std::printf("Stopping a search: every search answered before it could be stopped\n");
-    else Report("Stopping a running search, worker joined", cancels, 50);
+    const char *how[2] = {"one search", "a search on every core"};
+    for (int every = 0; every < 2; ++every) {
+        const std::string what = std::string("An event to the window while ") + how[every] + " runs";
+        if (!busy[every].empty()) Report(what.c_str(), busy[every], 50);
+        const std::string stop = std::string("Stopping ") + how[every] + ", worker joined";
+        if (cancels[every].empty()) std::printf("%s: every search answered before it could be stopped\n", stop.c_str());
+        else Report(stop.c_str(), cancels[every], 50);
+    }
     w.EndProgram();
     return 0;
 }
