@@ -5,6 +5,7 @@
 #include "GraphicControl.h"
 #include "Label3d.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -95,7 +96,8 @@ public:
         QString s = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !s.isEmpty()) return s;
         const auto *card = static_cast<TCarddeck *>(widget());
-        return card->CardNum() == 0 ? QStringLiteral("Card back %1").arg(card->CardBack())
+        return card->CardNum() == 0
+                   ? QCoreApplication::translate("TAccessibleCard", "Card back %1").arg(card->CardBack())
                                     : CardName(card->CardNum());
     }
 };

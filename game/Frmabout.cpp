@@ -25,7 +25,7 @@ Tfrm_About::Tfrm_About(QWidget *parent) : QDialog(parent) {
     pan_About->setGeometry(panAboutRect);
     pan_About->SetColor(ToTColor(palette().color(QPalette::Window)));   // the dialog's face
     pan_About->SetBevels(PanelBevel::Lowered, PanelBevel::Raised);
-    pan_About->setAccessibleName(QStringLiteral("About Quillmoor"));
+    pan_About->setAccessibleName(tr("About Quillmoor"));
     MakeBevel(pan_About, bevelRect);
     lbl_Desc1 = MakeLabel(pan_About, 77, 8, "Quillmoor", ArialPx(16, true));
     lbl_Desc2 = MakeLabel(pan_About, 91, 28, tr("Version 1.2"), ArialPx(16, true));

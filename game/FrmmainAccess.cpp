@@ -18,15 +18,15 @@ namespace quillmoor {
 
 void Tfrm_Main::NameControls() {
     InstallAccessibleControls();
-    centralWidget()->setAccessibleName(QStringLiteral("Game"));
-    Ctl.pan_Stack1->setAccessibleName(QStringLiteral("Kings stacks"));
-    Ctl.pan_Stack2->setAccessibleName(QStringLiteral("Aces stacks"));
-    Ctl.pan_Table->setAccessibleName(QStringLiteral("Table"));
-    Ctl.pan_PlayPile->setAccessibleName(QStringLiteral("Play pile"));
-    Ctl.panPeek->setAccessibleName(QStringLiteral("Peek"));
-    Ctl.pan_Shift->setAccessibleName(QStringLiteral("Shift"));
-    Ctl.btn_Shiftleft->setAccessibleName(QStringLiteral("Shift left"));
-    Ctl.btn_Shiftright->setAccessibleName(QStringLiteral("Shift right"));
+    centralWidget()->setAccessibleName(tr("Game"));
+    Ctl.pan_Stack1->setAccessibleName(tr("Kings stacks"));
+    Ctl.pan_Stack2->setAccessibleName(tr("Aces stacks"));
+    Ctl.pan_Table->setAccessibleName(tr("Table"));
+    Ctl.pan_PlayPile->setAccessibleName(tr("Play pile"));
+    Ctl.panPeek->setAccessibleName(tr("Peek"));
+    Ctl.pan_Shift->setAccessibleName(tr("Shift"));
+    Ctl.btn_Shiftleft->setAccessibleName(tr("Shift left"));
+    Ctl.btn_Shiftright->setAccessibleName(tr("Shift right"));
     const auto button = QAccessible::Button;
     SetAccessibleRole(Ctl.card_Drawpile, button);
     for (int p = 1; p <= TablePiles; ++p) SetAccessibleRole(Ctl.TableCardCtl[p], button);
@@ -80,12 +80,12 @@ void Tfrm_Main::NamePlace(Place place) {
         SetAccessibleText(Ctl.card_Drawpile, DrawPileName(s, v));
         const int left = s.DrawCount < 0 ? 0 : s.DrawCount;
         SetAccessibleNumber(Ctl.card_Drawpile, left);
-        SetAccessibleText(Ctl.pan_Drawpile, QStringLiteral("Draw pile counter, %1").arg(v.DrawCounter));
+        SetAccessibleText(Ctl.pan_Drawpile, tr("Draw pile counter, %1").arg(v.DrawCounter));
         SetAccessibleNumber(Ctl.pan_Drawpile, v.DrawCounter);
         return;
     }
     case Place::PlaysCounter:
-        SetAccessibleText(Ctl.pan_Plays, QStringLiteral("Plays, %1").arg(v.PlaysCounter));
+        SetAccessibleText(Ctl.pan_Plays, tr("Plays, %1").arg(v.PlaysCounter));
         SetAccessibleNumber(Ctl.pan_Plays, v.PlaysCounter);
         return;
     default: return;

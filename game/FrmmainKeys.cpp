@@ -9,6 +9,7 @@
 #include "PlaceNames.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,14 +32,15 @@ struct MoveFacts {
 
 QString describe(const MoveFacts &before, const MoveFacts &after) {
     if (after.DrawCount < before.DrawCount && after.DrawnCard != 0)
-        return QStringLiteral("Drew the %1").arg(CardName(after.DrawnCard));
+        return QCoreApplication::translate("TKeyboardPlay", "Drew the %1").arg(CardName(after.DrawnCard));
     if (after.CardsLeft < before.CardsLeft)
         for (int s = 1; s <= Stacks; ++s)
             if (after.StackNeed[s] != before.StackNeed[s])
-                return QStringLiteral("Played the %1 onto %2")
+                return QCoreApplication::translate("TKeyboardPlay", "Played the %1 onto %2")
                     .arg(CardName(before.StackNeed[s]), StackTitle(s));
     if (after.TwoPlaces)
-        return QStringLiteral("The %1 fits two stacks: choose one").arg(CardName(after.SelCard));
+        return QCoreApplication::translate("TKeyboardPlay", "The %1 fits two stacks: choose one")
+            .arg(CardName(after.SelCard));
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "GameStyle.h"
 #include "Pictures.h"
 #include "StartUpWarm.h"
+#include "Translations.h"
 #include "WindowScale.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ int main(int argc, char **argv) {
     quillmoor::QuillmoorApplication app(argc, argv);
     warm.AwaitFonts();
     QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
+    quillmoor::InstallTranslations();                     // the player's language
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
     QApplication::setWindowIcon(quillmoor::LoadAppIcon());

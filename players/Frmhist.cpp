@@ -7,6 +7,7 @@
 #include "ProfileFile.h"
 #include "WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -34,8 +35,11 @@ constexpr struct {
 constexpr int Columns = 4;
 constexpr int MaxTopRow = 23;   // the row for 31 cards: no lower row is put on top
 
-const char *const Headings[Columns] = {"Starting Draw Pile", " Games Played", "  Games Won",
-                                       " Avg Cards Left"};
+const char *const Headings[Columns] = {
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "Starting Draw Pile"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Games Played"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "  Games Won"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Avg Cards Left")};
 
 QString RowLabel(int row) {
     if (row == 1) return QStringLiteral("< 10");
@@ -61,7 +65,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
 
     auto *grid = new QTableWidget(HistRows, Columns, this);
-    grid->setAccessibleName(QStringLiteral("Game history"));
+    grid->setAccessibleName(tr("Game history"));
     grd_History = grid;
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);
@@ -90,7 +94,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
 
     const QFont totals = PixelFont(QStringLiteral("Arial"), 13);
     pan_Total = Panel(this, Layout.pan_Total, font());
-    pan_Total->setText(QStringLiteral("Totals"));
+    pan_Total->setText(tr("Totals"));
     pan_Games = Panel(this, Layout.pan_Games, totals);
     pan_Won = Panel(this, Layout.pan_Won, totals);
     pan_Avg = Panel(this, Layout.pan_Avg, totals);
@@ -100,8 +104,8 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
         l->setPalette(black);
     }
 
-    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), "BTN_ZERO", Layout.btn_Zero);
-    btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
+    btn_Zero = PictureButton(this, tr("&Zero"), "BTN_ZERO", Layout.btn_Zero);
+    btn_OK = PictureButton(this, tr("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
     setTabOrder(grid, btn_Zero);
     setTabOrder(btn_Zero, btn_OK);
@@ -114,7 +118,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
 
 void Tfrm_Hist::FormCreate() {
     for (int c = 0; c < Columns; ++c)
-        grd_History->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(Headings[c])));
+        grd_History->setHorizontalHeaderItem(c, new QTableWidgetItem(tr(Headings[c])));
     for (int row = 1; row <= HistRows; ++row) {
         auto *label = new QTableWidgetItem(RowLabel(row));
         label->setBackground(palette().button());
@@ -131,7 +135,7 @@ void Tfrm_Hist::showEvent(QShowEvent *event) {
 }
 
 void Tfrm_Hist::FormShow() {
-    setWindowTitle(QStringLiteral("Game History for ") + PlayerName_);
+    setWindowTitle(tr("Game History for %1").arg(PlayerName_));
     grd_History->setFocus();
     UpdateStats();
 }

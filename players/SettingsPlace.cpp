@@ -3,6 +3,7 @@
 
 #include "PlayerSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,15 +85,18 @@ SettingsPlace ChooseSettingsPlace(const QString &programPath) {
 }
 
 QString NothingKeptMessage(const QStringList &tried) {
-    return QStringLiteral("Quillmoor cannot write its settings file in any of these folders:\n\n") +
-           tried.join(u'\n') +
-           QStringLiteral("\n\nYou can play, but your results and options will not be kept "
-                          "after Quillmoor ends.");
+    return QCoreApplication::translate("SettingsPlace",
+                                       "Quillmoor cannot write its settings file in any of these "
+                                       "folders:\n\n%1\n\nYou can play, but your results and options "
+                                       "will not be kept after Quillmoor ends.")
+        .arg(tried.join(u'\n'));
 }
 
 QString NothingKeptAfter(const QString &refusal) {
-    return refusal + QStringLiteral(".\n\nYou can play, but your results and options will "
-                                    "not be kept after Quillmoor ends.");
+    return QCoreApplication::translate("SettingsPlace",
+                                       "%1.\n\nYou can play, but your results and options will "
+                                       "not be kept after Quillmoor ends.")
+        .arg(refusal);
 }
 
 }  // namespace quillmoor
