@@ -57,10 +57,7 @@ void Tfrm_Main::NamePlace(Place place) {
     switch (place) {
     case Place::Table:
     case Place::Play:
-        for (int p = 1; p <= TablePiles; ++p) {
-            SetAccessibleText(Ctl.TableCardCtl[p], TablePileName(s, v, p));
-            SetAccessibleNumber(Ctl.TableCardCtl[p], s.TableCount[p]);
-        }
+        for (int p = 1; p <= TablePiles; ++p) SetAccessibleText(Ctl.TableCardCtl[p], TablePileName(s, v, p));
         for (int k = 1; k <= PileSlots; ++k) SetAccessibleText(Ctl.PlayCardCtl[k], PlaySlotName(s, v, k));
         return;
     case Place::Stack:
@@ -68,25 +65,18 @@ void Tfrm_Main::NamePlace(Place place) {
             const QString name = StackName(s, st);
             SetAccessibleText(Ctl.StackCardCtl[st], name);
             SetAccessibleText(Ctl.StackLabel[st], name);
-            SetAccessibleNumber(Ctl.StackCardCtl[st], StackHeight(s, st));
-            SetAccessibleNumber(Ctl.StackLabel[st], StackHeight(s, st));
         }
         return;
     case Place::Peek:
         for (int k = 1; k <= PileSlots; ++k) SetAccessibleText(Ctl.PeekCardCtl[k], PeekCardName(v, k));
         return;
     case Place::DrawPile:
-    case Place::DrawCounter: {
+    case Place::DrawCounter:
         SetAccessibleText(Ctl.card_Drawpile, DrawPileName(s, v));
-        const int left = s.DrawCount < 0 ? 0 : s.DrawCount;
-        SetAccessibleNumber(Ctl.card_Drawpile, left);
         SetAccessibleText(Ctl.pan_Drawpile, tr("Draw pile counter, %1").arg(v.DrawCounter));
-        SetAccessibleNumber(Ctl.pan_Drawpile, v.DrawCounter);
         return;
-    }
     case Place::PlaysCounter:
         SetAccessibleText(Ctl.pan_Plays, tr("Plays, %1").arg(v.PlaysCounter));
-        SetAccessibleNumber(Ctl.pan_Plays, v.PlaysCounter);
         return;
     default: return;
     }

@@ -73,8 +73,7 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
                                  k == Qt::Key_Escape));
     const bool undoKey = (plain && k == Qt::Key_Backspace) ||
                          (mods == Qt::ControlModifier && k == Qt::Key_Z);
-    if (undoKey) return Undo();
-    if (!ours) return false;
+    if (!ours && !undoKey) return false;
     if (key.isAutoRepeat() && (peekKey || k == Qt::Key_Space || k == Qt::Key_Return ||
                                k == Qt::Key_Enter))
         return true;   // holding the key is one click, not a stream of them
@@ -85,6 +84,11 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
     }
     // Like moving the mouse, any other key ends a peek first.
     EndPeek();
+    if (undoKey) {
+        Undo();
+        ShowMark();
+        return true;
+    }
     switch (k) {
     case Qt::Key_Left: Move(FocusDirection::Left); break;
     case Qt::Key_Right: Move(FocusDirection::Right); break;
@@ -99,10 +103,9 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
 }
 
 // The menu's own command, and only while the menu offers it, as its shortcut would.
-bool TKeyboardPlay::Undo() {
+void TKeyboardPlay::Undo() {
     QAction *undo = w_.Menu.mnu_Undo;
     if (undo->isEnabled() && w_.menuBar()->isEnabled()) undo->trigger();
-    return true;
 }
 
 void TKeyboardPlay::Move(FocusDirection d) {

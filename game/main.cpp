@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application, the main window and its start-up, the message loop.
+#include "CommandLine.h"
 #include "EndSignals.h"
 #include "ErrorReport.h"
 #include "Frmmain.h"
@@ -10,6 +11,7 @@
 #include "WindowScale.h"
 
 #include <QFile>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -25,6 +27,8 @@ void SaveIfCutShort() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // --help, --version and a mistyped option end here, without a display.
+    if (const auto rc = quillmoor::ReadCommandLine(argc, argv, stdout, stderr)) return *rc;
     // The scale is the toolkit's before the application exists: the last player's choice.
     const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     quillmoor::UseScale(quillmoor::LastPlayersScale(program));

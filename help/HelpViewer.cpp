@@ -149,8 +149,10 @@ void HelpViewer::Display(int context) {
 void HelpViewer::ShowMessage(const QString &text) {
     current_ = -1;
     error_ = text;
-    QString html = QStringLiteral("<h2>Quillmoor Help</h2><p>%1</p>").arg(text.toHtmlEscaped());
-    if (loaded_) html += QStringLiteral("<p><a href=\"#topic0\">Contents</a></p>");
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>").arg(tr("Quillmoor Help").toHtmlEscaped(), text.toHtmlEscaped());
+    // The link says what the Contents button says, without its access letter.
+    if (loaded_)
+        html += QStringLiteral("<p><a href=\"#topic0\">%1</a></p>").arg(tr("&Contents").remove(u'&').toHtmlEscaped());
     browser_->setHtml(html);
     setWindowTitle(tr("Quillmoor Help"));
     UpdateButtons();

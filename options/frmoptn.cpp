@@ -68,7 +68,8 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     setFixedSize(L::ClientWidth, L::ClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), L::FontPixels));
     QPalette palette = DialogPalette(this->palette());
-    palette.setColor(QPalette::WindowText, Qt::black);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})   // disabled stays grey
+        palette.setColor(group, QPalette::WindowText, Qt::black);
     setPalette(palette);
 
     auto *pages = new TPageControl(L::TabWidth, this);

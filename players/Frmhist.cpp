@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace quillmoor {
@@ -47,6 +48,19 @@ QString RowLabel(int row) {
     return QString::number(row + 8);
 }
 
+// The grid only shows figures: no cell is ever chosen, so none is drawn as the focus's,
+// though the grid has the focus (for Enter to mean OK) and a current cell with it.
+class TFiguresDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
+
 QLabel *Panel(QWidget *parent, const Place &place, const QFont &font) {
     auto *panel = new QLabel(parent);
     panel->setGeometry(place.Rect());
@@ -76,6 +90,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
                             .arg(Layout.scrollBarWidth));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setItemDelegate(new TFiguresDelegate(grid));
     grid->setFocusPolicy(Qt::StrongFocus);   // first in the tab order: Enter means OK, not Zero
     grid->setTabKeyNavigation(false);        // Tab goes on to the buttons, not cell by cell
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

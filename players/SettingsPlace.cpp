@@ -62,13 +62,17 @@ bool FolderTakesFiles(const QString &folder, bool make) {
     return true;
 }
 
-SettingsPlace ChooseSettingsPlace(const QString &programPath) {
+bool SettingsMayLieBesideProgram() { return QUILLMOOR_SETTINGS_BESIDE_PROGRAM; }
+
+SettingsPlace ChooseSettingsPlace(const QString &programPath, bool besideProgram) {
     SettingsPlace place;
     const QString beside = SettingsFileNameFor(programPath);
-    const QString programFolder = QFileInfo(beside).absolutePath();
     place.fileName = beside;
-    place.tried << programFolder;
-    if (FolderTakesFiles(programFolder)) return place;
+    if (besideProgram) {
+        const QString programFolder = QFileInfo(beside).absolutePath();
+        place.tried << programFolder;
+        if (FolderTakesFiles(programFolder)) return place;
+    }
 
     const QString user = UserSettingsFolder();
     if (user.isEmpty()) {

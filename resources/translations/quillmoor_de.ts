@@ -748,10 +748,6 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
         <translation>Über Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Version 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Patience mit zwei Spielen</translation>
     </message>
@@ -766,6 +762,10 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     <message>
         <source>About</source>
         <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -862,19 +862,19 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     <name>quillmoor::Tfrm_Odds</name>
     <message>
         <source>Easy, drawn card on top</source>
-        <translation>Leicht, gezogene Karte oben</translation>
+        <translation>Leicht, Karte obenauf</translation>
     </message>
     <message>
         <source>Easy, drawn card under</source>
-        <translation>Leicht, gezogene Karte unten</translation>
+        <translation>Leicht, Karte darunter</translation>
     </message>
     <message>
         <source>Hard, drawn card on top</source>
-        <translation>Schwer, gezogene Karte oben</translation>
+        <translation>Schwer, Karte obenauf</translation>
     </message>
     <message>
         <source>Hard, drawn card under</source>
-        <translation>Schwer, gezogene Karte unten</translation>
+        <translation>Schwer, Karte darunter</translation>
     </message>
     <message>
         <source>Odds</source>
@@ -934,7 +934,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>none won</source>
-        <translation>keins gewonnen</translation>
+        <translation>kein Sieg</translation>
     </message>
     <message>
         <source>poor</source>
@@ -950,7 +950,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>all won</source>
-        <translation>alle gewonnen</translation>
+        <translation>nur Siege</translation>
     </message>
     <message>
         <source>not known</source>
@@ -1059,7 +1059,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Stopp</translation>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>Stop the search</source>
@@ -1075,7 +1075,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>Search &amp;Again</source>
-        <translation>&amp;Neu suchen</translation>
+        <translation>Neu s&amp;uchen</translation>
     </message>
     <message>
         <source>Search again</source>

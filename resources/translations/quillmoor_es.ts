@@ -527,7 +527,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>&amp;ForeGround</source>
-        <translation>Ci&amp;fras</translation>
+        <translation>C&amp;ifras</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -686,7 +686,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>play the %1 from pile %2</source>
-        <translation>jugar %1 del montón %2</translation>
+        <translation>jugar %1 (montón %2)</translation>
     </message>
     <message>
         <source>play the %1 from the row</source>
@@ -748,10 +748,6 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
         <translation>Acerca de Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versión 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Solitario con dos barajas</translation>
     </message>
@@ -766,6 +762,10 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>Chance</source>
-        <translation>Probabilidad</translation>
+        <translation>Prob.</translation>
     </message>
     <message>
         <source>Samples</source>
@@ -926,7 +926,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation>%1 (el suyo)</translation>
+        <translation>%1 (suyo)</translation>
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
@@ -934,7 +934,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>none won</source>
-        <translation>ninguna ganada</translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>poor</source>
@@ -950,7 +950,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>all won</source>
-        <translation>todas ganadas</translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>not known</source>
@@ -1095,7 +1095,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>Move %1 of %2: %3</source>
-        <translation>Jugada %1 de %2: %3</translation>
+        <translation>Jugada %1/%2: %3</translation>
     </message>
     <message>
         <source>The line is played: the game is won.</source>

@@ -748,10 +748,6 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
         <translation>À propos de Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Version 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Patience à deux jeux</translation>
     </message>
@@ -766,6 +762,10 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation>%1 (le vôtre)</translation>
+        <translation>%1 (vous)</translation>
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
@@ -934,7 +934,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>none won</source>
-        <translation>aucune gagnée</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>poor</source>
@@ -950,7 +950,7 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     </message>
     <message>
         <source>all won</source>
-        <translation>toutes gagnées</translation>
+        <translation>tout gagné</translation>
     </message>
     <message>
         <source>not known</source>

@@ -527,7 +527,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>&amp;ForeGround</source>
-        <translation>Ci&amp;fre</translation>
+        <translation>C&amp;ifre</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -748,10 +748,6 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <translation>Informazioni su Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versione 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Solitario con due mazzi</translation>
     </message>
@@ -766,6 +762,10 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
@@ -926,7 +926,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation>%1 (la tua)</translation>
+        <translation>%1 (tua)</translation>
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
@@ -934,7 +934,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>none won</source>
-        <translation>nessuna vinta</translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>poor</source>
@@ -993,7 +993,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Torna</translation>
+        <translation>To&amp;rna</translation>
     </message>
     <message>
         <source>Keep the current player</source>

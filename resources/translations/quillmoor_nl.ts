@@ -748,10 +748,6 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
         <translation>Over Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versie 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Patience met twee spellen</translation>
     </message>
@@ -766,6 +762,10 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     <message>
         <source>About</source>
         <translation>Over</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>
@@ -862,19 +862,19 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     <name>quillmoor::Tfrm_Odds</name>
     <message>
         <source>Easy, drawn card on top</source>
-        <translation>Makkelijk, getrokken kaart boven</translation>
+        <translation>Makkelijk, getrokken boven</translation>
     </message>
     <message>
         <source>Easy, drawn card under</source>
-        <translation>Makkelijk, getrokken kaart onder</translation>
+        <translation>Makkelijk, getrokken onder</translation>
     </message>
     <message>
         <source>Hard, drawn card on top</source>
-        <translation>Moeilijk, getrokken kaart boven</translation>
+        <translation>Moeilijk, getrokken boven</translation>
     </message>
     <message>
         <source>Hard, drawn card under</source>
-        <translation>Moeilijk, getrokken kaart onder</translation>
+        <translation>Moeilijk, getrokken onder</translation>
     </message>
     <message>
         <source>Odds</source>
@@ -926,7 +926,7 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     </message>
     <message>
         <source>%1 (yours)</source>
-        <translation>%1 (de jouwe)</translation>
+        <translation>%1 (jij)</translation>
     </message>
     <message>
         <source>Playing sampled orders of the unseen cards...</source>
@@ -934,7 +934,7 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     </message>
     <message>
         <source>none won</source>
-        <translation>geen gewonnen</translation>
+        <translation>nooit</translation>
     </message>
     <message>
         <source>poor</source>
@@ -950,7 +950,7 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     </message>
     <message>
         <source>all won</source>
-        <translation>alle gewonnen</translation>
+        <translation>altijd</translation>
     </message>
     <message>
         <source>not known</source>

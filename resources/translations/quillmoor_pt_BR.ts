@@ -748,10 +748,6 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
         <translation>Sobre o Quillmoor</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versão 1.2</translation>
-    </message>
-    <message>
         <source>Patience for two packs</source>
         <translation>Paciência com dois baralhos</translation>
     </message>
@@ -766,6 +762,10 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     <message>
         <source>About</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -862,19 +862,19 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     <name>quillmoor::Tfrm_Odds</name>
     <message>
         <source>Easy, drawn card on top</source>
-        <translation>Fácil, carta comprada por cima</translation>
+        <translation>Fácil, comprada por cima</translation>
     </message>
     <message>
         <source>Easy, drawn card under</source>
-        <translation>Fácil, carta comprada por baixo</translation>
+        <translation>Fácil, comprada por baixo</translation>
     </message>
     <message>
         <source>Hard, drawn card on top</source>
-        <translation>Difícil, carta comprada por cima</translation>
+        <translation>Difícil, comprada por cima</translation>
     </message>
     <message>
         <source>Hard, drawn card under</source>
-        <translation>Difícil, carta comprada por baixo</translation>
+        <translation>Difícil, comprada por baixo</translation>
     </message>
     <message>
         <source>Odds</source>
@@ -934,7 +934,7 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     </message>
     <message>
         <source>none won</source>
-        <translation>nenhuma ganha</translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>poor</source>
@@ -950,11 +950,11 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     </message>
     <message>
         <source>all won</source>
-        <translation>todas ganhas</translation>
+        <translation>total</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation>desconhecida</translation>
+        <translation>sem dados</translation>
     </message>
     <message>
         <source>Estimates from sampled orders, never a proof.</source>

@@ -167,8 +167,12 @@ private slots:
             (dlg.*show)();
             ExpectWhole(dlg);
         }
-        dlg.ShowWorking(1, false);
-        ExpectWhole(dlg);
+        // The player's own setting, in bold with its mark, on each row in turn.
+        for (std::uint8_t level : {1, 2})
+            for (bool drawTop : {false, true}) {
+                dlg.ShowWorking(level, drawTop);
+                ExpectWhole(dlg);
+            }
     }
     void selectDeal() {
         Tfrm_SelectDeal dlg(nullptr);

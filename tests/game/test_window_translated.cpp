@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 
 namespace quillmoor::test {
@@ -97,6 +99,9 @@ public:
                     }
                 }
             if (auto *menu = qobject_cast<QMenu *>(w)) AddMenu(where, menu);
+            // A page the program writes itself (the help viewer's messages), line by line.
+            if (auto *page = qobject_cast<QTextBrowser *>(w))
+                for (const QString &line : page->toPlainText().split(u'\n')) Add(where, line.trimmed());
             if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w))
                 if (w->inherits("quillmoor::TGraphicControl")) Add(where + u'*', i->text(QAccessible::Name));
         }
@@ -154,6 +159,15 @@ TEST_P(Translated, TheWindowDuringAGameAndEveryDialog) {
     texts.AddWindow(&deal);
     HelpViewer help;
     help.Open(QStringLiteral("/nonexistent/KESTRIN.HLP"));
+    texts.AddWindow(&help);
+    // A help file without the topic asked for: the message, and a link to the contents.
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("KESTRIN.HLP")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><!-- topic 0 --><h1>Contents</h1></body></html>");
+    file.close();
+    ASSERT_TRUE(help.Open(file.fileName()));
+    help.ShowTopic(7);
     texts.AddWindow(&help);
     EXPECT_TRUE(texts.Unmarked().isEmpty()) << texts.Unmarked().join(u'\n').toStdString();
 }

@@ -21,6 +21,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "Label3d.h"
 
@@ -136,11 +138,22 @@ inline QStringList CutCaptions(QWidget &top) {
             }
             if (!fits) report(w, button->text());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
-            const bool centred = label->alignment() & Qt::AlignHCenter;
-            const bool cutOff = centred ? InkWidth(DrawnText(label->text()), label->font(), scale) >
-                                              label->contentsRect().width()
-                                        : !SameWhenWidened(w, w->rect());
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                continue;
+            // A label clips its text at its edge, wherever the text starts: every line
+            // must fit in the room inside the label's margins (and a wrapped text in its
+            // height). The access letter's "&" is drawn only for a label with a buddy.
+            const QRect contents = label->contentsRect();
+            const int room = contents.width() - 2 * label->margin() - std::max(label->indent(), 0);
+            bool cutOff = false;
+            if (label->wordWrap()) {
+                cutOff = label->heightForWidth(label->width()) > label->height();
+            } else {
+                const QString text = label->buddy() ? DrawnText(label->text()) : label->text();
+                for (const QString &line : text.split(u'\n'))
+                    cutOff = cutOff || InkWidth(line, label->font(), scale) > room;
+            }
             if (cutOff) report(w, label->text());
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             QStyleOptionGroupBox opt;
