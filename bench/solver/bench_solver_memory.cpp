@@ -3,10 +3,12 @@
 // run one after another on the solver's worker thread as "Can This Deal Be Won?" runs
 // them, and after the last has ended, against the target: within 2 MB of before. The
 // deals are ones the search cannot decide in 10 s on the hard level, so each search runs
-// its whole time and fills its tables. One thread searches at a time (run it under nice
-// on a shared machine).
+// its whole time and fills its tables. The window runs a search on every core; here it
+// runs on QUILLMOOR_MEMORY_THREADS of them, 4 unless told, a share of a shared machine
+// (0: every core, as the window; run it under nice there).
 //
-// Environment: QUILLMOOR_MEMORY_SEARCHES (10), QUILLMOOR_MEMORY_SECONDS (10).
+// Environment: QUILLMOOR_MEMORY_SEARCHES (10), QUILLMOOR_MEMORY_SECONDS (10),
+// QUILLMOOR_MEMORY_THREADS (4).
 #include "DealInput.h"
 #include "SolverEngine.h"
 #include "SolverTask.h"
@@ -53,14 +55,16 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const int searches = EnvInt("QUILLMOOR_MEMORY_SEARCHES", 10);
     const int seconds = EnvInt("QUILLMOOR_MEMORY_SECONDS", 10);
+    const int threads = EnvInt("QUILLMOOR_MEMORY_THREADS", 4);
     const std::shared_ptr<SolverEngine> engine = MakeSolverEngine();
     SolverTask task;
     solver::DealOptions options;   // hard, on top, no minimum
     solver::Budget budget;
     budget.seconds = seconds;
+    budget.threads = threads;
 
     const double before = ResidentMb();
-    std::printf("Resident memory before the searches: %.1f MB\n", before);
+    std::printf("Resident memory before the searches: %.1f MB (each search on %d threads)\n", before, threads);
     for (int n = 0; n < searches; ++n) {
         const std::uint32_t deal = Deals[std::size_t(n) % std::size(Deals)];
         const GameState position = solver::DealNumbered(deal, options);
