@@ -132,6 +132,8 @@ private slots:
             dlg.ShowOdds(row, solver::Odds{888, 0, solver::Band::None});
         dlg.ShowMovedOn();
         ExpectWhole(dlg);
+        dlg.ShowOdds(1, solver::Odds{0, 0, solver::Band::None, true});
+        ExpectWhole(dlg);
     }
     void selectDeal() {
         Tfrm_SelectDeal dlg(nullptr);
