@@ -11,8 +11,10 @@ namespace quillmoor::solver {
 
 namespace {
 
-// The orders each round of a hint's vote judges its candidates on.
-constexpr int OrdersPerRound = 8;
+// The orders each round of a hint's vote judges its candidates on. Many orders, each
+// searched briefly, choose better than a few searched far: what wins a choice is what
+// suits most orders, and a brief search still says how near each came.
+constexpr int OrdersPerRound = 24;
 
 // The player's first click of a step.
 Action FirstAction(const Node &n, const Step &step, bool raised, const GameState &g) {
