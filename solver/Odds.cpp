@@ -5,6 +5,7 @@
 #include "DeadEnd.h"
 #include "Sampling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,12 @@ constexpr int ProofEffort = 100000;
 constexpr double NoneBelow = 0.02, CertainAbove = 0.98;
 constexpr double PoorBelow = 1.0 / 3, FairBelow = 2.0 / 3;
 constexpr double Risk = 0.05;
+// From the share of orders won to the fair player's chance: chance = 1 / (1 + e^-(Lift +
+// Steep * logit(share))), measured against the fair hint player's own games (bench_fair,
+// deals 1..300, hard level, drawn card on top). The search, held to OddsPositions an
+// order, misses many wins, so a deal whose orders it wins one time in five is one the
+// fair player wins more often than not.
+constexpr double Lift = 1.9, Steep = 1.1;
 
 // One setting's start, and whether the dead-end bound proves it lost. The bound reads
 // only which cards are still to draw, never their order (it is given them sorted), so a
@@ -88,6 +95,7 @@ Odds Finish(int won, int samples, bool provedLost) {
     o.won = won;
     o.samples = samples;
     o.band = BandOf(won, samples);
+    o.chance = ChanceOf(won, samples);
     return o;
 }
 
@@ -160,13 +168,22 @@ double LowerBound(int won, int samples) {
     return 1 - UpperBound(samples - won, samples);
 }
 
+double Corrected(double share) {
+    const double s = std::clamp(share, 1e-6, 1 - 1e-6);
+    return 1 / (1 + std::exp(-(Lift + Steep * std::log(s / (1 - s)))));
+}
+
+// The share with half a win and half a loss more, so that none won or all won of many
+// orders reads nearer the end than of few.
+double ChanceOf(int won, int samples) { return samples > 0 ? Corrected((won + 0.5) / (samples + 1)) : 0; }
+
 Band BandOf(int won, int samples, bool provedLost) {
     if (provedLost) return Band::None;
     if (samples <= 0) return Band::Poor;
-    if (UpperBound(won, samples) < NoneBelow) return Band::None;
-    if (LowerBound(won, samples) > CertainAbove) return Band::Certain;
-    const double share = double(won) / samples;
-    return share < PoorBelow ? Band::Poor : share < FairBelow ? Band::Fair : Band::Good;
+    if (Corrected(UpperBound(won, samples)) < NoneBelow) return Band::None;
+    if (Corrected(LowerBound(won, samples)) > CertainAbove) return Band::Certain;
+    const double chance = ChanceOf(won, samples);
+    return chance < PoorBelow ? Band::Poor : chance < FairBelow ? Band::Fair : Band::Good;
 }
 
 BandRange RangeOf(Band band) {

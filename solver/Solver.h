@@ -129,23 +129,26 @@ constexpr double OddsSeconds = 0.85;
 // candidates.
 constexpr std::uint64_t HintPositions = 360000;
 // The orders of the unseen cards an estimate of the odds samples, and the positions the
-// known-order search may look at on each when the four settings have OddsSeconds: about
-// as far as a fair player's own play gets, so that the share of orders won reads as that
-// player's chance.
-constexpr int OddsSamples = 96;
-constexpr std::uint64_t OddsPositions = 150000;
+// known-order search may look at on each when the four settings have OddsSeconds: enough
+// orders to tell the bands apart, each searched briefly enough that all four settings fit
+// in the time on a busy machine's cores. The share so won is then read as a fair
+// player's chance (ChanceOf).
+constexpr int OddsSamples = 192;
+constexpr std::uint64_t OddsPositions = 12000;
 
 // The chance of a win with fair play from the position under the given options, from
 // sampled orders of the unseen cards: an estimate, never a proof, except a loss the
-// dead-end bound proves for every order. None: proved lost, or so few of many orders won
-// that the chance is surely under 2%; Certain: the chance is surely over 98%; between
-// them the share of orders won.
+// dead-end bound proves for every order. The chance is read from the share of orders the
+// known-order search wins (ChanceOf), and the band from that chance and the bounds of the
+// share. None: proved lost, or the chance is surely under 2%; Certain: surely over 98%;
+// between them the band of the chance.
 enum class Band : std::uint8_t { None, Poor, Fair, Good, Certain };
 struct Odds {
     int samples = 0;
     int won = 0;
     Band band = Band::Poor;
     bool provedLost = false;   // lost for every order of the unseen cards; nothing sampled
+    double chance = 0;         // ChanceOf(won, samples)
 };
 // The chances, in percent, that each band stands for.
 struct BandRange {
@@ -155,6 +158,11 @@ BandRange RangeOf(Band band);
 // One-sided 95% bounds of a share from `won` of `samples` (exact, from the binomial).
 double UpperBound(int won, int samples);
 double LowerBound(int won, int samples);
+// The chance of a win by fair play that a share of orders won points to, and that `won`
+// of `samples` point to.
+double Corrected(double share);
+double ChanceOf(int won, int samples);
+// The band of the chance, the bounds of the share read alike.
 Band BandOf(int won, int samples, bool provedLost = false);
 
 // `seconds` and `clockStops` as for FairHint: OddsSamples orders, each searched as far as

@@ -13,6 +13,7 @@
 //
 // Environment: QUILLMOOR_FAIR_DEALS (300 a range), QUILLMOOR_FAIR_FIRST (the first
 // range's first deal, 1), QUILLMOOR_FAIR_SECOND (the second range's, 20001; 0 for none),
+// QUILLMOOR_FAIR_GAMES (the fair player's games a deal, each voting on other orders, 2),
 // QUILLMOOR_FAIR_THREADS (deals side by side, half the cores), QUILLMOOR_FAIR_ODDS4 (the
 // deals of a range whose four settings are estimated, 100; the rest only their own),
 // QUILLMOOR_FAIR_TIMED (the deals timed on the clock, 10 a range) and QUILLMOOR_FAIR_LOG
@@ -74,31 +75,32 @@ void Parallel(int n, int threads, Job job) {
     for (auto &th : pool) th.join();
 }
 
-struct Game {
-    bool won = false;
+// A deal's games by the fair hint player, added up.
+struct Games {
+    int games = 0, won = 0;
     int choices = 0;
     int slow = 0;          // choices over 150 ms
     double slowest = 0;
     double total = 0;      // the choices' time together
 };
 
-// A whole game by hints alone, each choice timed on `clock` (its thread's processor
-// time, or the wall clock). A player may always draw and undo to see the next card (the
+// A whole game by hints alone, added to `games`, each choice timed on its thread's
+// processor time or the wall clock; `round` makes another game of the same deal (the
+// votes sample other orders). A player may always draw and undo to see the next card (the
 // draw that would end the game is the pile's last card, whose place is no secret), so the
 // hint is told the next card.
-Game PlayFair(std::uint32_t number, int threads, bool wall) {
+void PlayFair(std::uint32_t number, int threads, bool wall, int round, Games &game) {
     QuietHost host;
     GameRules r(host);
     host.Attach(r);
     r.NewGame();
     r.SelectDealClick(number);
-    Game game;
     for (int moves = 0; moves < 1000 && r.CardsLeft > 0; ++moves) {
         Seen seen;
         seen.nextDrawKnown = true;
         seen.shiftVisible = r.View().ShiftVisible;
         const double start = wall ? Now() : ThreadSeconds();
-        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), HintSeconds, nullptr, false, threads);
+        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(round) * 1000003ull + std::uint64_t(moves), HintSeconds, nullptr, false, threads);
         const double took = (wall ? Now() : ThreadSeconds()) - start;
         ++game.choices;
         game.slow += took > 0.15;
@@ -107,17 +109,20 @@ Game PlayFair(std::uint32_t number, int threads, bool wall) {
         if (!h.found) break;
         Perform(r, h.action);
     }
-    game.won = r.CardsLeft == 0;
-    return game;
+    ++game.games;
+    game.won += r.CardsLeft == 0;
 }
 
 struct Deal {
-    Game game;
+    Games game;
     OddsTable odds;
     bool four = false;   // all four settings estimated
 };
 
 double Share(const Odds &o) { return o.samples ? double(o.won) / o.samples : 0; }
+// The chance the odds read: none for a proved loss.
+double Chance(const Odds &o) { return o.provedLost ? 0 : o.chance; }
+double WonShare(const Games &g) { return g.games ? double(g.won) / g.games : 0; }
 
 const char *BandText(Band b) {
     switch (b) {
@@ -131,53 +136,61 @@ const char *BandText(Band b) {
 }
 
 void ReportGames(const std::vector<Deal> &deals) {
-    int won = 0, choices = 0, slow = 0;
+    int games = 0, won = 0, choices = 0, slow = 0;
     double slowest = 0, total = 0;
     for (const Deal &d : deals) {
+        games += d.game.games;
         won += d.game.won;
         choices += d.game.choices;
         slow += d.game.slow;
         slowest = std::max(slowest, d.game.slowest);
         total += d.game.total;
     }
-    std::printf("  fair hint player won        %5.1f%%   target >= 30%%  (before: 22-23%%), %d of %zu\n",
-                Percent(won, double(deals.size())), won, deals.size());
+    std::printf("  fair hint player won        %5.1f%%   target >= 30%%  (before: 22-23%%), %d of %d games\n",
+                Percent(won, games), won, games);
     std::printf("  a choice's processor time   slowest %.0f ms, mean %.1f ms, %d of %d over 150 ms"
-                "  (all of a choice's work on one thread)\n",
+                "  (all of a choice's work on one thread; the window shares it out, below)\n",
                 slowest * 1000, choices ? total * 1000 / choices : 0.0, slow, choices);
 }
 
-// Band by band: the fair player's share of the deals shown in it must lie in its range.
+// Band by band: the fair player's share of the games of the deals shown in it must lie in
+// its range; and the chance read, on the whole, near the share of games won.
 void ReportCalibration(const std::vector<Deal> &deals) {
     struct Tally {
-        int deals = 0, won = 0;
-        double estimate = 0;
+        int deals = 0, proved = 0;
+        double won = 0, estimate = 0, share = 0;
     } by[5];
-    double estimate = 0;
-    int won = 0, samples = 0, fewest = OddsSamples;
+    double estimate = 0, won = 0;
+    int samples = 0, fewest = OddsSamples;
     for (const Deal &d : deals) {
         const Odds &o = d.odds.At(2, true);
         Tally &t = by[int(o.band)];
         ++t.deals;
-        t.won += d.game.won;
-        t.estimate += Share(o);
-        estimate += Share(o);
-        won += d.game.won;
+        t.proved += o.provedLost;
+        t.won += WonShare(d.game);
+        t.estimate += Chance(o);
+        t.share += Share(o);
+        estimate += Chance(o);
+        won += WonShare(d.game);
         samples += o.samples;
         if (!o.provedLost) fewest = std::min(fewest, o.samples);
     }
     const double n = double(deals.size());
     std::printf("  odds of the fresh deal against the fair player (hard, on top): %.1f samples a deal, the fewest %d\n",
                 samples / n, fewest);
-    std::printf("    band       deals  estimate  player won  band's range   inside\n");
+    std::printf("    band       deals  orders won  estimate  player won  band's range   inside\n");
     for (int b = 0; b < 5; ++b) {
         const Tally &t = by[b];
         if (t.deals == 0) continue;
         const BandRange range = RangeOf(Band(b));
         const double share = Percent(t.won, t.deals);
         const bool inside = share >= range.low && share <= range.high;
-        std::printf("    %-9s  %5d   %5.1f%%     %5.1f%%    %4.1f-%5.1f%%   %s\n", BandText(Band(b)), t.deals,
-                    Percent(t.estimate, t.deals), share, range.low, range.high, inside ? "yes" : "NO");
+        std::printf("    %-9s  %5d   %5.1f%%     %5.1f%%     %5.1f%%    %4.1f-%5.1f%%   %s", BandText(Band(b)), t.deals,
+                    Percent(t.share, t.deals), Percent(t.estimate, t.deals), share, range.low, range.high,
+                    inside ? "yes" : "NO");
+        if (b == int(Band::None))
+            std::printf("  (%d proved lost, %d by the 95%% bound under 2%%)", t.proved, t.deals - t.proved);
+        std::printf("\n");
     }
     const double gap = Percent(estimate, n) - Percent(won, n);
     std::printf("  mean estimate %.1f%% against the player's %.1f%%: %+.1f points   target within 2 points"
@@ -199,7 +212,7 @@ void ReportAgreement(const std::vector<Deal> &deals) {
                 samples += o->samples;
                 if (!o->provedLost) fewest = std::min(fewest, o->samples);
             }
-            if (Share(easy) < Share(hard)) ++lower;
+            if (Chance(easy) < Chance(hard)) ++lower;
             if (UpperBound(easy.won, easy.samples) < Share(hard)) ++beyond;
             if (int(easy.band) < int(hard.band)) ++bandLower;
         }
@@ -233,32 +246,25 @@ void ReportClock(int first, int timed) {
                 " (target < 1 s); processor time %.0f ms a deal; the fewest samples %d of %d; load %.1f\n",
                 std::thread::hardware_concurrency(), timed, walls[walls.size() / 2] * 1000, walls.back() * 1000,
                 cpu * 1000 / timed, fewest, OddsSamples, loadBefore);
-    int games = std::max(1, timed / 4), choices = 0, slow = 0;
-    double slowest = 0, total = 0;
+    Games games;
     const double load = Load();
-    for (int i = 0; i < games; ++i) {
-        const Game game = PlayFair(std::uint32_t(first + i), 0, true);
-        choices += game.choices;
-        slow += game.slow;
-        slowest = std::max(slowest, game.slowest);
-        total += game.total;
-    }
+    for (int i = 0; i < std::max(1, timed / 4); ++i) PlayFair(std::uint32_t(first + i), 0, true, 0, games);
     std::printf("  hint choices on %u cores, %d games: wall clock slowest %.0f ms, mean %.1f ms, %d of %d over 150 ms"
                 " (target 0); load %.1f\n",
-                std::thread::hardware_concurrency(), games, slowest * 1000, choices ? total * 1000 / choices : 0.0,
-                slow, choices, load);
+                std::thread::hardware_concurrency(), games.games, games.slowest * 1000,
+                games.choices ? games.total * 1000 / games.choices : 0.0, games.slow, games.choices, load);
 }
 
-void RunRange(int first, int count, int threads, int four, int timed, std::FILE *log) {
-    std::printf("\nhard level, draw on top, no minimum: deals %d..%d, %d side by side\n", first, first + count - 1,
-                threads);
+void RunRange(int first, int count, int rounds, int threads, int four, int timed, std::FILE *log) {
+    std::printf("\nhard level, draw on top, no minimum: deals %d..%d, %d games a deal, %d side by side\n", first,
+                first + count - 1, rounds, threads);
     std::fflush(stdout);
     std::vector<Deal> deals(static_cast<std::size_t>(count));
     std::mutex logged;
     Parallel(count, threads, [&](int i) {
         const auto number = std::uint32_t(first + i);
         Deal &d = deals[std::size_t(i)];
-        d.game = PlayFair(number, 1, false);
+        for (int round = 0; round < rounds; ++round) PlayFair(number, 1, false, round, d.game);
         const GameState g = DealNumbered(number, DealOptions{});
         d.four = i < four;
         if (d.four) d.odds = EstimateOddsTable(g, Seen{}, number, OddsSeconds, nullptr, false, 1);
@@ -266,7 +272,8 @@ void RunRange(int first, int count, int threads, int four, int timed, std::FILE 
         if (!log) return;
         std::lock_guard lock(logged);
         const Odds &o = d.odds.At(2, true);
-        std::fprintf(log, "%u won %d odds %d/%d%s", number, int(d.game.won), o.won, o.samples, o.provedLost ? " proved" : "");
+        std::fprintf(log, "%u won %d of %d odds %d/%d%s", number, d.game.won, d.game.games, o.won, o.samples,
+                     o.provedLost ? " proved" : "");
         if (d.four)
             for (const auto &row : d.odds.of)
                 for (const Odds &x : row) std::fprintf(log, " %d/%d", x.won, x.samples);
@@ -287,6 +294,7 @@ int main() {
     const int first = std::max(1, EnvInt("QUILLMOOR_FAIR_FIRST", 1));
     const int second = EnvInt("QUILLMOOR_FAIR_SECOND", 20001);
     const int threads = std::max(1, EnvInt("QUILLMOOR_FAIR_THREADS", int(std::thread::hardware_concurrency() / 2)));
+    const int rounds = std::max(1, EnvInt("QUILLMOOR_FAIR_GAMES", 2));
     const int four = EnvInt("QUILLMOOR_FAIR_ODDS4", 100);
     const int timed = EnvInt("QUILLMOOR_FAIR_TIMED", 10);
     const char *logName = std::getenv("QUILLMOOR_FAIR_LOG");
@@ -294,8 +302,8 @@ int main() {
     std::printf("the fair hint: %llu positions a choice; the odds: %d orders of %llu positions a setting\n",
                 static_cast<unsigned long long>(HintPositions), OddsSamples,
                 static_cast<unsigned long long>(OddsPositions));
-    RunRange(first, count, threads, four, timed, log);
-    if (second > 0) RunRange(second, count, threads, four, timed, log);
+    RunRange(first, count, rounds, threads, four, timed, log);
+    if (second > 0) RunRange(second, count, rounds, threads, four, timed, log);
     if (log) std::fclose(log);
     return 0;
 }

@@ -318,20 +318,21 @@ TEST(SolverFair, MoreFreedomNeverReadsLower) {
     }
 }
 
-// A band is read from the share and its error: "none won" only when the chance is surely
-// under 2% (or the loss is proved), "all won" only when surely over 98%.
+// A band is read from the chance the share points to and the share's error: "none won"
+// only when the chance is surely under 2% (or the loss is proved), "all won" only when
+// surely over 98%; none won of a few hundred orders is not yet sure.
 TEST(SolverFair, BandsFollowTheShareAndItsError) {
     const struct {
         int won, samples;
         bool proved;
         Band band;
     } cases[] = {
-        {0, 0, true, Band::None},     {0, 0, false, Band::Poor},   {0, 96, false, Band::Poor},
-        {0, 148, false, Band::Poor},  {0, 149, false, Band::None}, {1, 200, false, Band::Poor},
-        {1, 400, false, Band::None},
-        {1, 96, false, Band::Poor},   {31, 96, false, Band::Poor}, {32, 96, false, Band::Fair},
-        {63, 96, false, Band::Fair},  {64, 96, false, Band::Good}, {96, 96, false, Band::Good},
-        {149, 149, false, Band::Certain}, {3, 3, false, Band::Good}};
+        {0, 0, true, Band::None},         {0, 0, false, Band::Poor},       {0, 192, false, Band::Poor},
+        {0, 581, false, Band::Poor},      {0, 582, false, Band::None},     {1, 600, false, Band::Poor},
+        {1, 921, false, Band::None},      {16, 192, false, Band::Poor},    {17, 192, false, Band::Fair},
+        {47, 192, false, Band::Fair},     {48, 192, false, Band::Good},    {173, 192, false, Band::Good},
+        {174, 192, false, Band::Certain}, {192, 192, true, Band::None},     {19, 19, false, Band::Good},
+        {20, 20, false, Band::Certain}};
     for (const auto &c : cases)
         EXPECT_EQ(BandOf(c.won, c.samples, c.proved), c.band) << c.won << " of " << c.samples;
     // Exact one-sided bounds: none won of n leaves 1 - 0.05^(1/n); the two mirror each other.
@@ -342,6 +343,13 @@ TEST(SolverFair, BandsFollowTheShareAndItsError) {
     EXPECT_LT(LowerBound(10, 50), 0.2);
     for (Band b : {Band::None, Band::Poor, Band::Fair, Band::Good})
         EXPECT_EQ(RangeOf(b).high, RangeOf(Band(int(b) + 1)).low);
+    // More orders won never reads as a lower chance, and the chance stays a chance.
+    for (int won = 1; won <= 192; ++won) {
+        EXPECT_GT(ChanceOf(won, 192), ChanceOf(won - 1, 192)) << won;
+        EXPECT_GE(int(BandOf(won, 192)), int(BandOf(won - 1, 192))) << won;
+    }
+    EXPECT_GT(ChanceOf(0, 192), 0);
+    EXPECT_LT(ChanceOf(192, 192), 1);
 }
 
 // A fair hint player: every hint, clicked, is a real move of the game, and the game
@@ -401,17 +409,17 @@ TEST(SolverFair, OddsOfAWonAndOfALostPosition) {
     GameRules r(host);
     r.PlayerName = QString::fromLatin1(TestOrderName);
     r.NewGame();
-    const Odds easy = EstimateOdds(r, 2, true, Seen{}, 1, 0.02);
+    const Odds easy = EstimateOdds(r, 2, true, Seen{}, 1, 0.02, nullptr, false);
     EXPECT_EQ(easy.samples, OddsSamples);
     EXPECT_EQ(easy.won, easy.samples);
-    EXPECT_EQ(easy.band, Band::Good);   // every sample won, but too few to be sure of 98%
+    EXPECT_EQ(easy.band, Band::Certain);   // every one of many orders won
     // Nothing left to draw and nothing fits: no sample wins.
     GameState stuck = SmallPosition(1, 2, 2, true);
     for (std::uint64_t seed = 2; !(stuck.DrawCount == 0 && stuck.ActiveRank == 0); ++seed)
         stuck = SmallPosition(seed, 2, 2, true);
     BruteForce brute;
     if (!brute.Wins(stuck, false)) {
-        const Odds none = EstimateOdds(stuck, 2, true, Seen{}, 1, 0.02);
+        const Odds none = EstimateOdds(stuck, 2, true, Seen{}, 1, 0.02, nullptr, false);
         EXPECT_NE(none.band, Band::Good);
         EXPECT_EQ(none.won, 0);
     }
@@ -444,7 +452,7 @@ TEST(SolverExact, AFixedPileInTheWrongOrderIsProvedLostAtOnce) {
         for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)}) {
             const Odds &o = odds.At(level, true);
             EXPECT_EQ(o.provedLost, wrongWay);
-            EXPECT_EQ(o.band, wrongWay ? Band::None : Band::Good);
+            EXPECT_EQ(o.band, wrongWay ? Band::None : Band::Certain);
             EXPECT_EQ(o.samples, wrongWay ? 0 : OddsSamples);
         }
     }
