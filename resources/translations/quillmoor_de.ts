@@ -1063,7 +1063,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Stopp</translation>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
         <source>Stop the search</source>
@@ -1079,7 +1079,7 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     </message>
     <message>
         <source>Search &amp;Again</source>
-        <translation>&amp;Neu suchen</translation>
+        <translation>Neu s&amp;uchen</translation>
     </message>
     <message>
         <source>Search again</source>

@@ -527,7 +527,7 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     </message>
     <message>
         <source>&amp;ForeGround</source>
-        <translation>Ci&amp;fras</translation>
+        <translation>C&amp;ifras</translation>
     </message>
     <message>
         <source>Start Game</source>

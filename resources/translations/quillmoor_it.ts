@@ -527,7 +527,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>&amp;ForeGround</source>
-        <translation>Ci&amp;fre</translation>
+        <translation>C&amp;ifre</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -997,7 +997,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Torna</translation>
+        <translation>To&amp;rna</translation>
     </message>
     <message>
         <source>Keep the current player</source>
