@@ -12,6 +12,7 @@
 #include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "WaylandWindow.h"
 #include "WindowFrame.h"
 
 #include <QCloseEvent>
@@ -113,8 +114,10 @@ void Tfrm_Main::ChoosePlayer() {
 // put there: before the first showing the window manager is asked how large its frame
 // will be. A corner that leaves the title bar off every screen is brought back onto one;
 // the file keeps its value until the next save.
+// A Wayland compositor places the windows itself: there the player's place is not applied.
 void Tfrm_Main::PlaceFrame(QPoint corner) {
     layout()->activate();   // the window's fixed size, before it is first shown
+    if (OnWayland()) return;
     const bool shown = isVisible() && windowHandle();
     const ExpectedFrame expected = shown ? ExpectedFrame{} : FrameBeforeShow(this);
     const QMargins frame = shown ? windowHandle()->frameMargins() : expected.margins;
@@ -158,8 +161,10 @@ void Tfrm_Main::FinishProgram() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+// Under Wayland the window cannot learn where it is: the file keeps the place an X
+// session saved (or the first start's).
 void Tfrm_Main::SaveProfile() {
-    const QPoint corner = FrameCorner();
+    const QPoint corner = OnWayland() ? LoadPlayerWindowPos(*settingsFile_, State().PlayerName) : FrameCorner();
     SavePlayerSettings(*settingsFile_, State().PlayerName, State(), corner.y(), corner.x());
 }
 

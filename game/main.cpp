@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "StartUpWarm.h"
 #include "WindowScale.h"
+#include "WindowSystem.h"
 
 #include <QFile>
 #include <cstdlib>
@@ -29,7 +30,10 @@ int main(int argc, char **argv) {
     quillmoor::UseScale(quillmoor::LastPlayersScale(program));
     // Fonts and sound devices get ready while the toolkit connects to the display.
     quillmoor::TStartUpWarmer warm;
+    quillmoor::WatchWindowSystem(SaveIfCutShort);
+    quillmoor::PrepareWaylandInput(quillmoor::CurrentWindowSystemEnv());
     quillmoor::QuillmoorApplication app(argc, argv);
+    quillmoor::WindowSystemStarted();
     warm.AwaitFonts();
     QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
