@@ -161,8 +161,8 @@ void TSolveCommands::mnu_HintClick() {
 void TSolveCommands::ShowHint(const Asked &asked, const solver::Hint &hint) {
     if (!StillAt(asked) || rules_.Ended()) return;
     const QRect target = hint.found ? host_.TargetOf(hint.action) : QRect();
-    if (target.isNull()) Mark->Note(tr("No move left"));
-    else Mark->Mark(target, MoveText(hint.action, asked.position));
+    if (target.isNull()) Mark->Note(tr("No move left"), host_.KeepInView());
+    else Mark->Mark(target, MoveText(hint.action, asked.position), host_.KeepInView());
 }
 
 // Can this deal be won?
@@ -267,7 +267,7 @@ void TSolveCommands::NextMove() {
     const QString text = MoveText(action, rules_);
     frm_Solve->ShowNextMove(at + 1, steps, text);
     const QRect target = host_.TargetOf(action);
-    if (!target.isNull()) Mark->Mark(target, text);
+    if (!target.isNull()) Mark->Mark(target, text, host_.KeepInView());
 }
 
 // Odds.

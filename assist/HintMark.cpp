@@ -5,6 +5,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <vector>
 
 namespace quillmoor {
 
@@ -12,6 +16,7 @@ namespace {
 const QColor Orange(0xFF, 0x80, 0x00);
 constexpr int TagPx = 11;
 constexpr int TagPad = 3;
+constexpr int NoteStep = 4;   // the grid a note looks for room on
 }  // namespace
 
 THintMark::THintMark(QWidget *client) : QWidget(client) {
@@ -24,23 +29,27 @@ THintMark::THintMark(QWidget *client) : QWidget(client) {
     hide();
 }
 
-void THintMark::Mark(const QRect &target, const QString &what) {
+void THintMark::Mark(const QRect &target, const QString &what, const QList<QRect> &keepInView) {
     target_ = target;
     tag_ = tr("Hint");
     // Renamed, so that a screen reader tells the player the move.
     setAccessibleName(tr("Hint: %1").arg(what));
     setAccessibleDescription(what);
-    raise();   // above anything shown since, the peek panel included
-    show();
-    update();
+    Show(keepInView);
 }
 
-void THintMark::Note(const QString &text) {
+void THintMark::Note(const QString &text, const QList<QRect> &keepInView) {
     target_ = QRect();
     tag_ = text;
     setAccessibleName(tr("Hint: %1").arg(text));
     setAccessibleDescription(text);
-    raise();
+    Show(keepInView);
+}
+
+void THintMark::Show(const QList<QRect> &keepInView) {
+    keep_ = keepInView;
+    tagPlace_ = PlaceTag();
+    raise();   // above anything shown since, the peek panel included
     show();
     update();
 }
@@ -50,28 +59,59 @@ void THintMark::Clear() {
     hide();
     target_ = QRect();
     tag_.clear();
+    keep_.clear();
+    tagPlace_ = QRect();
     setAccessibleName(tr("Hint mark"));
 }
 
-// Above the frame's top left corner, or below the frame where the window's edge leaves
-// no room above; in the middle of the window for a note.
-QRect THintMark::TagRect() const {
+QSize THintMark::TagSize() const {
     const QFontMetrics fm(font());
-    const QSize size(fm.horizontalAdvance(tag_) + 2 * TagPad, fm.height() + 2);
+    return {fm.horizontalAdvance(tag_) + 2 * TagPad, fm.height() + 2};
+}
+
+// Inside the window, off the marked control, and over nothing to keep in view.
+bool THintMark::Free(const QRect &r) const {
+    if (!rect().contains(r) || r.intersects(target_)) return false;
+    return std::none_of(keep_.begin(), keep_.end(), [&r](const QRect &k) { return k.intersects(r); });
+}
+
+// A tag touches the frame: above it, then below, then beside it, at either end of the
+// side. A note is put as near the middle of the window as there is room.
+QRect THintMark::PlaceTag() const {
+    const QSize size = TagSize();
+    QList<QRect> places;
     if (target_.isNull()) {
-        QRect r(QPoint(0, 0), size);
-        r.moveCenter(rect().center());
-        return r;
+        std::vector<QPoint> corners;
+        for (int y = 0; y + size.height() <= height(); y += NoteStep)
+            for (int x = 0; x + size.width() <= width(); x += NoteStep) corners.emplace_back(x, y);
+        const QPoint middle = rect().center() - QPoint(size.width() / 2, size.height() / 2);
+        std::stable_sort(corners.begin(), corners.end(), [&middle](QPoint a, QPoint b) {
+            return (a - middle).manhattanLength() < (b - middle).manhattanLength();
+        });
+        for (QPoint corner : corners)
+            if (const QRect r(corner, size); Free(r)) return r;
+        return {};
     }
-    const QRect frame = target_.adjusted(-Outset, -Outset, Outset, Outset);
-    QRect r(QPoint(frame.left(), frame.top() - size.height() + 1), size);
-    if (r.top() < 0) r.moveTop(frame.bottom());
-    if (r.right() > rect().right()) r.moveRight(frame.right());
-    return r;
+    const QRect f = target_.adjusted(-Outset, -Outset, Outset, Outset);
+    const int above = f.top() - size.height() + 1, below = f.bottom();
+    const int before = f.left() - size.width() + 1, after = f.right();
+    const int alignLeft = f.left(), alignRight = f.right() - size.width() + 1;
+    const int alignTop = f.top(), alignBottom = f.bottom() - size.height() + 1;
+    for (const QPoint corner : {QPoint(alignLeft, above), QPoint(alignRight, above),
+                                QPoint(alignLeft, below), QPoint(alignRight, below),
+                                QPoint(after, alignTop), QPoint(before, alignTop),
+                                QPoint(after, alignBottom), QPoint(before, alignBottom)}) {
+        if (const QRect r(corner, size); Free(r)) return r;
+    }
+    return {};
 }
 
 void THintMark::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    // Whatever is to stay in view is left out of the painting: the frame has a gap there.
+    QRegion paintable(rect());
+    for (const QRect &k : keep_) paintable -= k;
+    p.setClipRegion(paintable);
     if (!target_.isNull()) {
         // The pen is centred on the path: the frame covers 1..Outset-1 pixels outside.
         const int mid = Outset - Pen / 2 - 1;
@@ -81,10 +121,10 @@ void THintMark::paintEvent(QPaintEvent *) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(target_.adjusted(-mid, -mid, mid, mid));
     }
-    const QRect tag = TagRect();
-    p.fillRect(tag, Orange);
+    if (tagPlace_.isNull()) return;
+    p.fillRect(tagPlace_, Orange);
     p.setPen(Qt::black);
-    p.drawText(tag, Qt::AlignCenter, tag_);
+    p.drawText(tagPlace_, Qt::AlignCenter, tag_);
 }
 
 }  // namespace quillmoor

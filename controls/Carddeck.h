@@ -7,6 +7,7 @@
 #include "GraphicControl.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,6 +22,10 @@ using TCardNum = std::uint8_t;    // 0 face down, 1..52 a face, 53 the joker
 constexpr TCardNum JokerCardNum = 53;
 constexpr int CardWidth = 71;
 constexpr int CardHeight = 95;
+// Where every face shows its rank and suit: the top-left corner, and the same turned in
+// the bottom-right one.
+constexpr QRect CardIndexTopLeft{1, 3, 10, 20};
+constexpr QRect CardIndexBottomRight{CardWidth - 11, CardHeight - 23, 10, 20};
 
 // Indexed by CardSuit, 1..4; slot 0 unused.
 constexpr std::array<const char *, 5> SuitNames = {"", "CLUB", "DIAMOND", "HEART", "SPADE"};

@@ -41,6 +41,11 @@ QString describe(const MoveFacts &before, const MoveFacts &after) {
         return QStringLiteral("The %1 fits two stacks: choose one").arg(CardName(after.SelCard));
     return {};
 }
+
+// Won, or lost with no draw left and nothing to play: where the rules end a game.
+bool AtGamesEnd(const GameState &s) {
+    return !s.Dealing && (s.CardsLeft == 0 || (s.PlaysCount == 0 && s.DrawCount == 0));
+}
 }  // namespace
 
 TKeyboardPlay::TKeyboardPlay(Tfrm_Main &window) : QObject(&window), w_(window) {
@@ -177,6 +182,7 @@ void TKeyboardPlay::GameChanged() {
         followQueued_ = false;
         w_.NamePlaces();
         Follow();
+        HideAtGamesEnd();
         if (used_) ShowMark();
     }, Qt::QueuedConnection);
 }
@@ -215,9 +221,21 @@ QWidget *TKeyboardPlay::FocusedControl() const {
     return nullptr;
 }
 
+// The end of a game, seen once, takes the mark away (also from under the win display);
+// it stays away until the next key, even while the ended game is still on the table.
+bool TKeyboardPlay::HideAtGamesEnd() {
+    const bool over = AtGamesEnd(w_.State());
+    const bool ending = over && !over_;
+    over_ = over;
+    if (!ending) return false;
+    used_ = false;
+    mark_->hide();
+    return true;
+}
+
 // Hidden while nothing can be reached (a deal), back with the first place that can.
 void TKeyboardPlay::ShowMark() {
-    if (!used_) return;
+    if (HideAtGamesEnd() || !used_) return;
     const auto places = FocusCandidates(w_.State(), w_.Rules().View());
     const bool there = std::any_of(places.begin(), places.end(),
                                    [this](const FocusCandidate &c) { return c.Place == focus_; });

@@ -4,7 +4,8 @@
 // there does, P (or the Menu key) starts and ends a peek at the focused table pile, as
 // holding the right button does, and Escape ends a peek; Ctrl+Z and Backspace are Undo. Every action calls the very
 // handler the click calls. The focus mark shows from the first of these keys on; until
-// then the window looks as it always has.
+// then the window looks as it always has; the end of a game takes the mark away until
+// the next key.
 #pragma once
 
 #include "FrmmainFocus.h"
@@ -50,6 +51,7 @@ private:
     void Follow();
     void SetFocus(FocusPlace place);
     void ShowMark();
+    bool HideAtGamesEnd();
     void Say(const QString &what);
 
     Tfrm_Main &w_;
@@ -58,6 +60,7 @@ private:
     QRect lastRect_;
     QWidget *spoken_ = nullptr;   // the control that has the focus for a screen reader
     bool used_ = false;
+    bool over_ = false;   // the game had ended when last looked at
     bool followQueued_ = false;
 };
 

@@ -2,11 +2,15 @@
 #include "FrmmainTargets.h"
 
 #include "Carddeck.h"
+#include "DigitalCounter.h"
 #include "FrmmainControls.h"
 #include "FrmmainPanel.h"
 #include "Label3d.h"
 
+#include <QLabel>
 #include <QPushButton>
+
+#include <initializer_list>
 
 namespace quillmoor {
 
@@ -36,6 +40,44 @@ QRect TMainTargets::TargetOf(const solver::Action &action) const {
                                                           : At(ctl_.StackLabel[i]);
     }
     return {};
+}
+
+// A spread row shows each card's top-left corner and only the last card's other one.
+QList<QRect> TMainTargets::KeepInView() const {
+    QList<QRect> keep;
+    auto whole = [&](const QWidget *w) {
+        if (const QRect r = At(w); !r.isNull()) keep << r;
+    };
+    auto corner = [&](const TCarddeck *card, const QRect &index) {
+        const QRect r = At(card);
+        const TCardNum n = card->CardNum();
+        if (!r.isNull() && n != 0) keep << index.translated(r.topLeft());
+    };
+    auto card = [&](const TCarddeck *c) {
+        corner(c, CardIndexTopLeft);
+        corner(c, CardIndexBottomRight);
+    };
+    auto row = [&](const Array1<TCarddeck *, PileSlots> &cards) {
+        int last = 0;
+        for (int k = 1; k <= PileSlots; ++k) {
+            if (!cards[k]->isVisibleTo(client_)) continue;
+            corner(cards[k], CardIndexTopLeft);
+            last = k;
+        }
+        if (last) corner(cards[last], CardIndexBottomRight);
+    };
+    for (int p = 1; p <= TablePiles; ++p) card(ctl_.TableCardCtl[p]);
+    for (int s = 1; s <= Stacks; ++s) {
+        card(ctl_.StackCardCtl[s]);
+        if (!ctl_.StackLabel[s]->Caption().isEmpty()) whole(ctl_.StackLabel[s]);
+    }
+    row(ctl_.PlayCardCtl);
+    row(ctl_.PeekCardCtl);
+    for (const QWidget *w : std::initializer_list<const QWidget *>{
+             ctl_.Label3d1, ctl_.Label3d2, ctl_.pan_Drawpile, ctl_.lbl_Plays, ctl_.img_Plays1,
+             ctl_.img_Plays2, ctl_.lbl_Shift, ctl_.btn_Shiftleft, ctl_.btn_Shiftright})
+        whole(w);
+    return keep;
 }
 
 }  // namespace quillmoor

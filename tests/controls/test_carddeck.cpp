@@ -272,6 +272,27 @@ private slots:
         }
     }
 
+    // Every face's rank and suit lie in the two index rectangles, which whatever is drawn
+    // over a card (a hint's mark) leaves in view: the corners around them are plain card.
+    void indexCorners() {
+        const QRect near(2, 2, 10, 25);   // inside the outline, short of any picture or pip
+        const QRect nearTurned(CardWidth - 12, CardHeight - 27, 10, 25);
+        for (int num = 1; num <= 52; ++num) {
+            const QString name = CardPictureName(TCardNum(num), 1);
+            const QImage img = QImage(QStringLiteral(":/") + name).convertToFormat(QImage::Format_RGB32);
+            int inked = 0;
+            for (const auto &[zone, index] : {std::pair{near, CardIndexTopLeft},
+                                              std::pair{nearTurned, CardIndexBottomRight}})
+                for (int y = zone.top(); y <= zone.bottom(); ++y)
+                    for (int x = zone.left(); x <= zone.right(); ++x) {
+                        if (img.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                        ++inked;
+                        QVERIFY2(index.contains(x, y), qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+                    }
+            QVERIFY2(inked > 20, qPrintable(name));
+        }
+    }
+
     // Without a picture of the built name only the twelve corners are painted; so it is
     // for codes and backs out of range too, which the game never sets.
     void missingPicture_data() {

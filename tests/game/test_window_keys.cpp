@@ -316,6 +316,45 @@ TEST_F(Keys, ACardTwoStacksWantWaitsOnTheFirstOfThemForTheChoice) {
     EXPECT_TRUE(w->Ctl.StackCardCtl[6]->isVisible());
 }
 
+// The end of a game takes the mark away, through the win display and the game-over
+// dialog, whether the last move was a key's or a click's; the next key brings it back.
+TEST_F(Keys, TheMarkGoesWithTheGamesEndAndComesBackWithTheNextKey) {
+    WriteSettings("PlumbKiwi");
+    for (const bool won : {true, false}) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (won ? "won" : "lost") << (byKey ? " by key" : " by click"));
+            StartUp("PlumbKiwi");
+            Settle();
+            const FocusPlace last = won ? pile(13) : drawPile;
+            GoTo(last);
+            Press(Qt::Key_Escape);   // the mark, also where no arrow was needed
+            ASSERT_TRUE(FocusShown());
+            if (won) OneCardFromWinning();
+            else OneDrawFromLosing();
+            bool seenDuringEnd = false, askedDuringEnd = false;
+            auto during = [&] {
+                askedDuringEnd = true;
+                seenDuringEnd = K().Mark()->isVisible();
+            };
+            if (won) WhenReady([this] { return w->State().DelayActive; }, during);
+            else WhenReady([this] { return w->frm_lose && w->frm_lose->isVisible(); }, [&, this] {
+                during();
+                w->frm_lose->BitBtn1->click();
+            });
+            if (byKey) Press(Qt::Key_Space);
+            else ClickPlace(last);
+            Settle();
+            ASSERT_EQ(w->State().CardsLeft, won ? 0 : 50);
+            EXPECT_TRUE(askedDuringEnd);
+            EXPECT_FALSE(seenDuringEnd);
+            EXPECT_FALSE(K().Mark()->isVisible()) << "after the end";
+            Press(Qt::Key_Left);
+            EXPECT_TRUE(FocusShown()) << "with the next key";
+            w.reset();
+        }
+    }
+}
+
 TEST_F(Keys, AMouseDrawThatSpreadsTheFocusedPileTakesTheFocusToItsTopCard) {
     WriteSettings("PlumbKiwi");
     StartUp("PlumbKiwi");

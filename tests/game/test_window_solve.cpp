@@ -4,6 +4,7 @@
 // window and its line step by step, the odds, Select Deal, and every command that
 // starts a new game or ends the program stopping a running search first.
 #include "Carddeck.h"
+#include "DigitalCounter.h"
 #include "Frmdeal.h"
 #include "FrmmainControls.h"
 #include "FrmmainSolve.h"
@@ -24,6 +25,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace quillmoor::test {
 namespace {
@@ -173,6 +178,84 @@ TEST_F(WindowSolve, HintWithNoMoveShowsANoteAndAHintForAnEarlierPositionIsDroppe
     AskHint({Verb::Table, 5});
     EXPECT_TRUE(HintShown());
     EXPECT_EQ(Mark()->Target(), InClient(w->Ctl.TableCardCtl[5]));
+}
+
+// What a mark must leave in view, found on the window's own controls: both corners of
+// every face that shows (the bottom one only where no card above it in its row covers
+// it), and every caption, counter digit and button.
+QList<QRect> InViewOn(QWidget *client) {
+    QList<QRect> keep;
+    auto at = [client](QWidget *c) { return QRect(c->mapTo(client, QPoint(0, 0)), c->size()); };
+    auto shown = [client](QWidget *c) { return c->isVisibleTo(client); };
+    for (TCarddeck *card : client->findChildren<TCarddeck *>()) {
+        if (!shown(card) || card->CardNum() == 0) continue;
+        const QRect r = at(card);
+        keep << CardIndexTopLeft.translated(r.topLeft());
+        const QRect bottom = CardIndexBottomRight.translated(r.topLeft());
+        const QObjectList &row = card->parentWidget()->children();
+        bool covered = false;
+        for (qsizetype i = row.indexOf(card) + 1; i < row.size(); ++i)
+            if (auto *above = qobject_cast<TCarddeck *>(row[i]); above && shown(above))
+                covered = covered || at(above).intersects(bottom);
+        if (!covered) keep << bottom;
+    }
+    for (QLabel *l : client->findChildren<QLabel *>())
+        if (shown(l) && !l->text().isEmpty()) keep << at(l);
+    for (TLabel3d *l : client->findChildren<TLabel3d *>())
+        if (shown(l) && !l->Caption().isEmpty()) keep << at(l);
+    for (TDigitImage *d : client->findChildren<TDigitImage *>())
+        if (shown(d)) keep << at(d);
+    for (QPushButton *b : client->findChildren<QPushButton *>())
+        if (shown(b)) keep << at(b);
+    return keep;
+}
+
+// A hint's mark, or a note, for every place of a table with a spread row, the Shift and
+// Plays panels, a stack with a card and empty ones: not one pixel of what is to stay in
+// view changes, and the tag still finds a place. Also run at twice and three times the
+// scale, where the tag's text is measured anew.
+TEST_F(WindowSolve, AHintsMarkLeavesEveryRankSuitCaptionAndCounterInView) {
+    Start("PlumbKiwi");
+    DrawCard();
+    Click(w->Ctl.TableCardCtl[4]);   // the king of clubs to stack 1
+    const GameState &s = w->State();
+    ASSERT_EQ(s.StackNeed[1], 51);
+    ASSERT_TRUE(w->Rules().View().ShiftVisible);
+    ASSERT_GE(s.PlayCount, 3);
+    std::vector<std::optional<Action>> asks = {Action{Verb::Draw, 0}, Action{Verb::ShiftLeft, 0},
+                                               Action{Verb::ShiftRight, 0}, std::nullopt};
+    for (int p = 1; p <= 13; ++p)
+        if (w->Ctl.TableCardCtl[p]->isVisible()) asks.push_back(Action{Verb::Table, p});
+    for (int k = 1; k <= s.PlayCount; ++k) asks.push_back(Action{Verb::Play, k});
+    for (int st = 1; st <= 8; ++st) asks.push_back(Action{Verb::Stack, st});
+
+    QWidget *client = w->centralWidget();
+    const QList<QRect> keep = InViewOn(client);
+    for (const auto &ask : asks) {
+        SCOPED_TRACE(ask ? solver::ToText(*ask) : std::string("no move left"));
+        Mark()->Clear();
+        const QImage bare = client->grab().toImage();
+        if (ask) {
+            AskHint(*ask);
+        } else {
+            script->HintAnswer = {};
+            w->SolveMenu.mnu_Hint->trigger();
+        }
+        ASSERT_TRUE(HintShown());
+        const QImage marked = client->grab().toImage();
+        const qreal dpr = marked.devicePixelRatio();
+        int covered = 0, drawn = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) == bare.pixel(x, y)) continue;
+                ++drawn;
+                const QPoint logical(int(x / dpr), int(y / dpr));
+                covered += std::any_of(keep.begin(), keep.end(), [&](const QRect &k) { return k.contains(logical); });
+            }
+        EXPECT_EQ(covered, 0);
+        EXPECT_GT(drawn, 0);
+        EXPECT_FALSE(Mark()->TagPlace().isNull()) << "no room for the tag";
+    }
 }
 
 TEST_F(WindowSolve, HintKnowsTheNextCardOnlyAfterADrawAndItsUndo) {
