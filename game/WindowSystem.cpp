@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
 
+#include "GuiThreadSave.h"
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -10,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace quillmoor {
 
@@ -46,8 +47,11 @@ int HasSeat() {
     return rc < 0 ? -1 : int(seat);
 }
 
-void (*saveAtLoss)() = nullptr;
-std::once_flag savedAtLoss;
+// Never destroyed: a thread of the toolkit may still wait in it while the program ends.
+TGuiThreadSave *saveAtLoss = nullptr;
+// How long a thread of the toolkit that is about to end the program waits for the GUI
+// thread to begin the save; the GUI thread is normally idle in its message loop.
+constexpr std::chrono::milliseconds SavePatience{2000};
 bool started = false;
 QtMessageHandler toolkitHandler = nullptr;
 
@@ -60,11 +64,10 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
         std::fflush(stderr);
         std::_Exit(NoWindowSystemStatus);
     }
-    // The toolkit's words before it ends the program at once on a broken connection. The
-    // threads that read from and write to the compositor may both say them, and the
-    // first to end the program would cut the other's save short: the later ones wait.
+    // The toolkit's words before it ends the program at once on a broken connection, on
+    // whichever of its threads found it broken. The save is the GUI thread's, once.
     if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection")) && saveAtLoss)
-        std::call_once(savedAtLoss, saveAtLoss);
+        saveAtLoss->SaveNow(SavePatience);
     if (toolkitHandler) toolkitHandler(type, context, message);
 }
 
@@ -108,10 +111,14 @@ void PrepareWaylandInput(const WindowSystemEnv &env) {
 }
 
 void WatchWindowSystem(void (*saveNow)()) {
-    saveAtLoss = saveNow;
+    if (!saveAtLoss) saveAtLoss = new TGuiThreadSave(saveNow);
     toolkitHandler = qInstallMessageHandler(OnMessage);
 }
 
 void WindowSystemStarted() { started = true; }
+
+void SaveBeforeAbruptEnd() {
+    if (saveAtLoss) saveAtLoss->SaveNow(SavePatience);
+}
 
 }  // namespace quillmoor

@@ -37,9 +37,13 @@ void PrepareWaylandInput(const WindowSystemEnv &env);
 
 // Installed before the application exists: a start that can open no window ends with the
 // reasons on standard error and NoWindowSystemStatus; a lost Wayland connection (after
-// which the toolkit ends the program at once, without the usual exit) first calls
-// `saveNow`. WindowSystemStarted() says that the application exists.
+// which the toolkit ends the program at once, without the usual exit) first has
+// `saveNow` called, on the GUI thread, whichever thread of the toolkit found it lost.
+// WindowSystemStarted() says that the application exists.
 void WatchWindowSystem(void (*saveNow)());
 void WindowSystemStarted();
+
+// The same save, once in all, for an exit() from inside the toolkit, from any thread.
+void SaveBeforeAbruptEnd();
 
 }  // namespace quillmoor

@@ -48,7 +48,7 @@ int main(int argc, char **argv) {
         quillmoor::Tfrm_Main frm_Main(std::move(services));
         // Registered after the toolkit's own exit handlers, so run before them.
         running = &frm_Main;
-        std::atexit(SaveIfCutShort);
+        std::atexit(quillmoor::SaveBeforeAbruptEnd);
         quillmoor::TEndSignals endSignals([&frm_Main] { frm_Main.EndAsClosed(); });
         frm_Main.FormCreate();
         // The start-up may already have ended the program (Exit in the player dialog, a
