@@ -14,7 +14,8 @@ bool OnWayland();
 
 // Keeps a fixed-size top-level window at its size under Wayland, whatever is asked of it:
 // a maximised or full-screen state that comes anyway is taken at the size the compositor
-// gives (so that the protocol holds) and handed straight back. Does nothing elsewhere.
+// gives (so that the protocol holds) and handed straight back. A modal dialog that is
+// minimised comes straight back. Does nothing elsewhere.
 // Call at the window's showing, once its native window exists; again is harmless.
 void KeepFixedOnWayland(QWidget *window);
 
