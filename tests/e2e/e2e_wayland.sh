@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a Wayland compositor (weston inside an Xvfb of its own), where
 # the toolkit draws each window's title bar itself: the main window's maximise button
-# pressed (the window keeps its size and the game goes on), one whole "PlumbKiwi" game
-# played to its win, the window closed by its own close button; then the settings file
-# must hold the game and the place an X session saved. Also: no window system at all is
-# told in words, and a compositor without a keyboard or pointer (weston's headless
-# backend) does not crash the game.
+# pressed (the window keeps its size and the game goes on) and its minimise button (the
+# compositor's window switcher brings it back); the title-bar buttons of the dialogs the
+# main window opens (maximise keeps the size, minimise brings the dialog straight back,
+# close closes it); one whole "PlumbKiwi" game played to its win, the window closed by
+# its own close button; then the settings file must hold the game and the place an X
+# session saved. Also: no window system at all is told in words, a compositor without a
+# keyboard or pointer (weston's headless backend) does not crash the game, and a
+# compositor that goes away under the game leaves the profile saved.
 # Usage: e2e_wayland.sh PROGRAM KEYPLAN
 set -euo pipefail
 program=$1
@@ -35,6 +38,7 @@ start_weston() {
     shift
     weston --config="$work/weston.ini" --backend="$backend-backend.so" --socket="$socket" \
         --idle-time=0 "$@" >"$work/weston-$backend.log" 2>&1 &
+    weston_pid=$!
     for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.05; done
     [[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "weston ($backend) did not start"
     export WAYLAND_DISPLAY=$socket
@@ -72,17 +76,27 @@ for _ in $(seq 100); do
 done
 [[ -n $output ]] || fail "no weston window"
 xdotool windowfocus --sync "$output"
+xdotool mousemove 1270 1010 mousemove --window "$output" 1023 767
 
 # The compositor draws the pointer on its output: shots are taken with the pointer in the
-# output's bottom right corner (entered from outside, so that the compositor hears of
-# it), and that corner is painted over.
+# output's bottom right corner, and that corner is painted over. The pointer enters the
+# output from outside once, so that the compositor hears of it, and never leaves it
+# again: brought back in from outside after a shot, it was now and then lost to the
+# compositor, and the clicks that followed with it.
 shot() {
-    xdotool mousemove 1270 1010 mousemove --window "$output" 1023 767
+    xdotool mousemove --window "$output" 1023 767
     import -window "$output" "$work/raw.png"
     convert "$work/raw.png" -fill "$background" -draw 'rectangle 1000,740 1023,767' "$1"
 }
 # box FILE: "W H X Y" of everything on the compositor's output that is not its background.
 box() { convert "$1" -bordercolor "$background" -border 1 -trim -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info: 2>/dev/null; }
+# same A B: the two shots differ in no more pixels than a text field's blinking cursor.
+same() {
+    local n
+    n=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [[ $n =~ ^[0-9.e+]+$ ]] || return 1
+    awk -v n="$n" 'BEGIN { exit !(n + 0 <= 200) }'
+}
 # settled [TRIES [GAP]]: waits until the output is the same twice GAP seconds apart (0.1
 # unless told); leaves it in $work/now.png.
 settled() {
@@ -90,7 +104,7 @@ settled() {
     for _ in $(seq "${1:-30}"); do
         sleep "${2:-0.1}"
         shot "$work/again.png"
-        cmp -s "$work/now.png" "$work/again.png" && return 0
+        same "$work/now.png" "$work/again.png" && return 0
         mv "$work/again.png" "$work/now.png"
     done
     fail "the screen does not settle"
@@ -99,18 +113,26 @@ click() { xdotool mousemove --window "$output" "$1" "$2" click 1; }
 # The toolkit's title bar: 30 pixels high, buttons of 18 from the right edge in, 8 apart
 # from the edge and 5 from each other: close, maximise, minimise.
 button_x() { echo $(($1 + $2 - 8 - 9 - $3 * 23)); }   # LEFT WIDTH N (0 close, 1 maximise, 2 minimise)
+# sized NAME WIDTH HEIGHT WHAT MEASURE...: waits until MEASURE (a command printing
+# "W H X Y") gives this size, the screen settled; prints X Y. WHAT names where, for a failure.
+sized() {
+    local name=$1 width=$2 height=$3 what=$4 w h x y
+    shift 4
+    for _ in $(seq 50); do
+        settled >&2
+        read -r w h x y < <("$@")
+        [[ $w -eq $width && $h -eq $height ]] && { echo "$x $y"; return 0; }
+        sleep 0.2
+    done
+    cp "$work/now.png" "$work/fail-$name.png"
+    fail "$name: ${w}x$h $what, not ${width}x$height"
+}
 # one_window NAME WIDTH HEIGHT: waits until the only window on the output has this outer
 # size (a window still coming up, or two at once, are larger); sets wx, wy.
 one_window() {
-    local w h
-    for _ in $(seq 50); do
-        settled
-        read -r w h wx wy < <(box "$work/now.png")
-        [[ $w -eq $2 && $h -eq $3 ]] && return 0
-        sleep 0.2
-    done
-    cp "$work/now.png" "$work/fail-$1.png"
-    fail "$1: ${w}x$h on the screen, not ${2}x$3"
+    local at
+    at=$(sized "$1" "$2" "$3" "on the screen" box "$work/now.png") || exit 1
+    read -r wx wy <<<"$at"
 }
 maximise() {   # NAME WIDTH HEIGHT: maximise keeps the window's size, and the game alive
     one_window "$1" "$2" "$3"
@@ -120,26 +142,91 @@ maximise() {   # NAME WIDTH HEIGHT: maximise keeps the window's size, and the ga
     one_window "$1 after maximise" "$2" "$3"
 }
 
+# dialog_box BEFORE: "W H X Y" of what the screen now shows that BEFORE (a shot of the
+# main window alone) did not, leaving out the main window's title bar, which only greys.
+dialog_box() {
+    compare "$1" "$work/now.png" -compose src -highlight-color white -lowlight-color black "$work/diff.png" 2>/dev/null || true
+    convert "$work/diff.png" -fill black -draw "rectangle $wx,$wy $((wx + 639)),$((wy + 29))" \
+        -bordercolor black -border 1 -trim -format '%w %h %[fx:page.x-1] %[fx:page.y-1]\n' info: 2>/dev/null
+}
+# a_dialog NAME WIDTH HEIGHT: waits until the one dialog over the main window has this
+# outer size; sets dx, dy.
+a_dialog() {
+    local at
+    at=$(sized "$1" "$2" "$3" "over the main window" dialog_box "$work/main.png") || exit 1
+    read -r dx dy <<<"$at"
+}
+alive() { kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "$1: the game died"; }; }
+# dialog_buttons NAME WIDTH HEIGHT X Y [X Y]: opens the main window's dialog NAME by
+# clicks at X, Y in the main window, then presses its title bar's maximise (it keeps its size),
+# minimise (it comes straight back: nothing else would while the game waits for it) and
+# close (it goes, and the main window takes the mouse again).
+dialog_buttons() {
+    local name=$1 w=$2 h=$3
+    shift 3
+    while (($#)); do
+        click $((wx + $1)) $((wy + $2))
+        shift 2
+        sleep 0.3   # a menu opens
+    done
+    a_dialog "$name" "$w" "$h"
+    click "$(button_x "$dx" "$w" 1)" $((dy + 15))
+    sleep 0.5
+    alive "$name: maximise"
+    a_dialog "$name after maximise" "$w" "$h"
+    click "$(button_x "$dx" "$w" 2)" $((dy + 15))
+    sleep 0.5
+    alive "$name: minimise"
+    a_dialog "$name after minimise" "$w" "$h"
+    click "$(button_x "$dx" "$w" 0)" $((dy + 15))
+    one_window "main window after $name" 640 487
+    echo "ok - $name: maximise keeps its size, minimise brings it back, close closes it"
+}
+
+# choose_player: waits for the welcome window (293 x 336 with its title bar) and the player
+# dialog, which has the keyboard once it is up, and takes the name it offers.
+choose_player() {
+    for _ in $(seq 50); do
+        settled
+        case $(box "$work/now.png") in "1 1 "* | "293 336 "*) ;; *) break ;; esac
+        sleep 0.2
+    done
+    xdotool key Return
+}
+
 # A place an X session saved: Wayland neither applies nor overwrites it.
 printf '[Settings]\r\nPrevious0=PlumbKiwi\r\nPrevious1=PlumbKiwi\r\n[PlumbKiwi]\r\nTop=57\r\nLeft=83\r\n' >"$ini"
 "$work/quillmoor" 2>"$work/game.log" &
 pid=$!
-# The welcome window and the player dialog, which has the keyboard once it is up.
-for _ in $(seq 50); do
-    settled
-    [[ $(box "$work/now.png") != "1 1 "* ]] && break
-    sleep 0.2
-done
-xdotool key Return
+choose_player
 # The main window: 634 x 454 inside the toolkit's frame of 3, 30, 3, 3.
 maximise "main window" 640 487
+cp "$work/now.png" "$work/main.png"
+dialog_buttons Options 535 352 71 38
+dialog_buttons History 466 400 130 38
+dialog_buttons About 293 336 225 38 253 83
+# Minimised, it is gone until the compositor's window switcher (Super+Tab) brings it back.
+click "$(button_x "$wx" 640 2)" $((wy + 15))
+for _ in $(seq 50); do
+    settled
+    [[ $(box "$work/now.png") == "1 1 "* ]] && break
+    sleep 0.2
+done
+[[ $(box "$work/now.png") == "1 1 "* ]] || fail "the main window is still there after its minimise button"
+alive "minimise"
+xdotool keydown super key Tab
+sleep 0.3
+xdotool keyup super
+one_window "main window after minimise" 640 487
+echo "ok - the main window's minimise button: gone, and back from the compositor's switcher"
+
 cx=$((wx + 3)) cy=$((wy + 30 + 19))
 while read -r _ x y _; do
     click $((cx + x)) $((cy + y))
     sleep 0.1
 done <"$work/plan"
 sleep 4   # the win display begins, and the game is counted
-echo "ok - a whole game played to its win in the main window after its maximise button"
+echo "ok - a whole game played to its win in the main window after its title-bar buttons"
 click "$(button_x "$wx" 640 0)" $((wy + 15))     # the main window's close button
 wait_exit "$pid" || fail "the close button: exit status $?"
 tr -d '\r' <"$ini" >"$work/ini.txt"
@@ -147,3 +234,18 @@ grep -qx "HWon1=1" "$work/ini.txt" || fail "the won game is not in the settings 
 grep -qx "Top=57" "$work/ini.txt" && grep -qx "Left=83" "$work/ini.txt" ||
     fail "Top and Left changed: $(grep -E '^(Top|Left)=' "$work/ini.txt" | tr '\n' ' ')"
 echo "ok - the close button ends the game; the file holds the win and the X session's place"
+
+# --- The compositor goes away under a game: the toolkit ends the program at once, and
+# the profile of Rowan, whose section only a save writes, must be in the file.
+printf '[Settings]\r\nPrevious0=Rowan\r\nPrevious1=Rowan\r\n' >"$ini"
+"$work/quillmoor" 2>"$work/lost.log" &
+pid=$!
+choose_player
+one_window "Rowan's main window" 640 487
+kill "$weston_pid"
+wait "$weston_pid" 2>/dev/null || true
+status=0
+wait_exit "$pid" || status=$?
+grep -q $'^\[Rowan\]\r$' "$ini" && grep -q $'^Mininum=0\r$' "$ini" ||
+    { cat "$work/lost.log" "$ini" >&2; fail "the compositor gone: the profile was not saved"; }
+echo "ok - the compositor gone: exit status $status, profile saved ($(grep -m1 -o 'The Wayland connection[^.]*' "$work/lost.log" || echo 'no message'))"
