@@ -12,7 +12,7 @@ export ASAN_OPTIONS  := detect_leaks=1:abort_on_error=1:strict_string_checks=1:d
 export LSAN_OPTIONS  := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps build run test test-normal test-asan bench art deb clean
+.PHONY: deps build run test test-normal test-asan bench art translations deb clean
 
 deps:
 	@bash tools/deps.sh
@@ -44,6 +44,11 @@ bench: deps
 
 art: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target art
+
+# Every language's translation files brought up to date with the texts of the code;
+# what is already translated stays (resources/translations/, resources/desktop/po/).
+translations: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target translations
 
 # A Debian package built from a copy of the sources (tests included), checked with
 # lintian, then installed and played by an ordinary user: build-deb/quillmoor_*.deb.

@@ -2,21 +2,22 @@
 #include "SolveMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace quillmoor {
 
 void TSolveMenu::Build(QMenuBar *bar) {
-    mnu_Hint = bar->addAction(QMenuBar::tr("Hi&nt"));
-    mnu_Solve = bar->addMenu(QMenuBar::tr("&Solve"));
-    mnu_CanWin = mnu_Solve->addAction(QMenuBar::tr("&Can This Deal Be Won?"));
-    mnu_Odds = mnu_Solve->addAction(QMenuBar::tr("&Odds"));
+    mnu_Hint = bar->addAction(QCoreApplication::translate("TSolveMenu", "Hi&nt"));
+    mnu_Solve = bar->addMenu(QCoreApplication::translate("TSolveMenu", "&Solve"));
+    mnu_CanWin = mnu_Solve->addAction(QCoreApplication::translate("TSolveMenu", "&Can This Deal Be Won?"));
+    mnu_Odds = mnu_Solve->addAction(QCoreApplication::translate("TSolveMenu", "&Odds"));
     mnu_Solve->addSeparator();
-    mnu_SelectDeal = mnu_Solve->addAction(QMenuBar::tr("Select &Deal..."));
+    mnu_SelectDeal = mnu_Solve->addAction(QCoreApplication::translate("TSolveMenu", "Select &Deal..."));
     mnu_Hint->setObjectName(QStringLiteral("mnu_Hint"));
     mnu_Solve->setObjectName(QStringLiteral("mnu_Solve"));
-    mnu_Solve->setAccessibleName(QMenuBar::tr("Solve"));
+    mnu_Solve->setAccessibleName(QCoreApplication::translate("TSolveMenu", "Solve"));
     Enable(false);
 }
 

@@ -4,7 +4,6 @@
 # ~/.local/share. A packager chooses the folders (Debian: lib/games/quillmoor and games).
 # The settings file lies beside the program where players can write there; otherwise
 # each player has one of their own (players/SettingsPlace.h).
-set(QUILLMOOR_DESKTOP ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(quillmoor_stage ${CMAKE_BINARY_DIR}/install)
 
 if(TARGET quillmoor)
@@ -17,14 +16,15 @@ if(TARGET quillmoor)
 endif()
 
 if(DEFINED QUILLMOOR_HELP_FILE)
-  install(FILES ${QUILLMOOR_HELP_FILE} DESTINATION ${QUILLMOOR_GAME_DIR})
+  install(FILES ${QUILLMOOR_HELP_FILE} ${QUILLMOOR_HELP_TRANSLATED} DESTINATION ${QUILLMOOR_GAME_DIR})
   install(DIRECTORY ${QUILLMOOR_HELP_PICTURES} DESTINATION ${QUILLMOOR_GAME_DIR} OPTIONAL)
 endif()
 
-# The desktop entry starts the program by its full installed path, which is known only
+# The desktop entry and the metainfo are the translated ones (resources/). The entry
+# starts the program by its full installed path, which is known only
 # at install time (cmake --install --prefix may change it). file(INSTALL) adds DESTDIR
 # itself; the path in Exec is the one the installed program will have.
-install(CODE "set(QUILLMOOR_DESKTOP_SOURCE \"${QUILLMOOR_DESKTOP}/quillmoor.desktop\")
+install(CODE "set(QUILLMOOR_DESKTOP_SOURCE \"${QUILLMOOR_DESKTOP_ENTRY}\")
               set(QUILLMOOR_DESKTOP_STAGE \"${quillmoor_stage}/desktop/quillmoor.desktop\")
               set(QUILLMOOR_BIN_DIR \"${QUILLMOOR_BIN_DIR}\")")
 install(CODE [[
@@ -39,7 +39,7 @@ install(CODE [[
   file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications"
        TYPE FILE FILES "${QUILLMOOR_DESKTOP_STAGE}")
 ]])
-install(FILES ${QUILLMOOR_DESKTOP}/org.quillmoor.quillmoor.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${QUILLMOOR_METAINFO} DESTINATION share/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/quillmoor.6 DESTINATION ${QUILLMOOR_MAN_DIR}/man6)
 
 # The application icon at each size the pictures come in.

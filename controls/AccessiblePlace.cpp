@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessiblePlace.h"
 
+#include "Bevel.h"
 #include "Carddeck.h"
 #include "GraphicControl.h"
 #include "Label3d.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -13,18 +15,14 @@ namespace quillmoor {
 
 namespace {
 constexpr char RoleKey[] = "quillmoorRole";
-constexpr char NumberKey[] = "quillmoorNumber";
 constexpr char FocusKey[] = "quillmoorFocus";
 
-class TAccessiblePlace : public QAccessibleWidget, public QAccessibleValueInterface {
+// No value: a reader offers Increase and Decrease for every object that has one, and a
+// pile's cards are not the reader's to set. Its number is in its name.
+class TAccessiblePlace : public QAccessibleWidget {
 public:
     TAccessiblePlace(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface && number().isValid())
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
@@ -50,15 +48,6 @@ public:
             return control->ClickForReader();
         QAccessibleWidget::doAction(name);
     }
-
-    QVariant currentValue() const override { return number(); }
-    void setCurrentValue(const QVariant &) override {}   // shown, never set by the reader
-    QVariant maximumValue() const override { return 104; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    QVariant number() const { return widget()->property(NumberKey); }
 };
 
 // "&&" reads as "&", a single "&" (the access key's mark) as nothing.
@@ -95,7 +84,8 @@ public:
         QString s = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !s.isEmpty()) return s;
         const auto *card = static_cast<TCarddeck *>(widget());
-        return card->CardNum() == 0 ? QStringLiteral("Card back %1").arg(card->CardBack())
+        return card->CardNum() == 0
+                   ? QCoreApplication::translate("TAccessibleCard", "Card back %1").arg(card->CardBack())
                                     : CardName(card->CardNum());
     }
 };
@@ -107,6 +97,9 @@ QAccessibleInterface *factory(const QString &, QObject *object) {
     if (role.isValid()) return new TAccessiblePlace(w, QAccessible::Role(role.toInt()));
     if (auto *label = qobject_cast<TLabel3d *>(w)) return new TAccessibleLabel3d(label);
     if (auto *card = qobject_cast<TCarddeck *>(w)) return new TAccessibleCard(card);
+    // A bevel's lines set controls apart and do nothing: a reader's separator, which
+    // needs no name, not a frame.
+    if (qobject_cast<TBevel *>(w)) return new QAccessibleWidget(w, QAccessible::Separator);
     return nullptr;
 }
 
@@ -125,14 +118,6 @@ void SetAccessibleRole(QWidget *control, QAccessible::Role role) {
 
 void SetAccessibleText(QWidget *control, const QString &name) {
     control->setAccessibleName(name);   // announces a change itself
-}
-
-void SetAccessibleNumber(QWidget *control, int value) {
-    const QVariant old = control->property(NumberKey);
-    if (old.isValid() && old.toInt() == value) return;
-    control->setProperty(NumberKey, value);
-    QAccessibleValueChangeEvent event(control, value);
-    QAccessible::updateAccessibility(&event);
 }
 
 void SetAccessibleFocus(QWidget *control, bool focused) {

@@ -2,8 +2,8 @@
 // TBevel: the bevelled lines of the dialogs, a box lit from the top left (raised) or
 // the bottom right (lowered), or an etched frame, on whatever lies beneath. Drawn as
 // filled pixel rows and columns, so that at a whole scale factor every line is that many
-// device pixels wide on every side. A frame without a frame of its own to screen readers,
-// as the toolkit's bevels are: a decoration, not a control.
+// device pixels wide on every side. To screen readers a separator (AccessiblePlace.h):
+// a decoration, not a control.
 #pragma once
 
 #include <QFrame>

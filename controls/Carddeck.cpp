@@ -5,26 +5,38 @@
 
 #include "CardPictures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
 namespace quillmoor {
 
 namespace {
+// As players of the language name the cards: "queen of hearts".
 constexpr std::array<const char *, 14> RankWords = {
-    "", "ace", "two", "three", "four", "five", "six", "seven",
-    "eight", "nine", "ten", "jack", "queen", "king"};
+    "", QT_TRANSLATE_NOOP("TCarddeck", "ace"), QT_TRANSLATE_NOOP("TCarddeck", "two"),
+    QT_TRANSLATE_NOOP("TCarddeck", "three"), QT_TRANSLATE_NOOP("TCarddeck", "four"),
+    QT_TRANSLATE_NOOP("TCarddeck", "five"), QT_TRANSLATE_NOOP("TCarddeck", "six"),
+    QT_TRANSLATE_NOOP("TCarddeck", "seven"), QT_TRANSLATE_NOOP("TCarddeck", "eight"),
+    QT_TRANSLATE_NOOP("TCarddeck", "nine"), QT_TRANSLATE_NOOP("TCarddeck", "ten"),
+    QT_TRANSLATE_NOOP("TCarddeck", "jack"), QT_TRANSLATE_NOOP("TCarddeck", "queen"),
+    QT_TRANSLATE_NOOP("TCarddeck", "king")};
 // By CardSuit, 1..4.
-constexpr std::array<const char *, 5> SuitWords = {"", "clubs", "diamonds", "hearts", "spades"};
+constexpr std::array<const char *, 5> SuitWords = {
+    "", QT_TRANSLATE_NOOP("TCarddeck", "clubs"), QT_TRANSLATE_NOOP("TCarddeck", "diamonds"),
+    QT_TRANSLATE_NOOP("TCarddeck", "hearts"), QT_TRANSLATE_NOOP("TCarddeck", "spades")};
+
+QString Word(const char *text) { return QCoreApplication::translate("TCarddeck", text); }
 }  // namespace
 
 QString CardName(TCardNum num) {
-    if (num == 0) return QStringLiteral("face down");
-    if (num == JokerCardNum) return QStringLiteral("joker");
-    if (num > JokerCardNum) return QStringLiteral("no card");
+    if (num == 0) return Word(QT_TRANSLATE_NOOP("TCarddeck", "face down"));
+    if (num == JokerCardNum) return Word(QT_TRANSLATE_NOOP("TCarddeck", "joker"));
+    if (num > JokerCardNum) return Word(QT_TRANSLATE_NOOP("TCarddeck", "no card"));
     const TRankSuit rs = CardRankSuit(num);
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(RankWords[rs.Rank]), QLatin1String(SuitWords[rs.Suit]));
+    //: A card's name: %1 its rank ("queen"), %2 its suit ("hearts")
+    return QCoreApplication::translate("TCarddeck", "%1 of %2")
+        .arg(Word(RankWords[rs.Rank]), Word(SuitWords[rs.Suit]));
 }
 
 TRankSuit CardRankSuit(TCardNum num) {

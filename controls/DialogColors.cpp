@@ -17,6 +17,10 @@ QPalette DialogPalette(QPalette base) {
     for (const auto &face : faces)
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             base.setColor(group, face.role, QColor::fromRgb(face.rgb));
+    // The desktop's disabled text is a grey for its own near-white face, all but unseen
+    // on this one: disabled text here is the shadow's grey.
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        base.setColor(QPalette::Disabled, text, QColor::fromRgb(0x808080));
     return base;
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace quillmoor {
 
-// `base` with the face and the bevel colours of the dialogs; text and list colours stay.
+// `base` with the face and the bevel colours of the dialogs, and a disabled text that
+// reads on that face; the other text and list colours stay.
 QPalette DialogPalette(QPalette base);
 
 // Gives `widget` (a dialog, or a page that must show the face itself) those colours.

@@ -11,7 +11,7 @@ TFocusMark::TFocusMark(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     // A reader hears the focus on the place itself; the mark is only its picture.
-    setAccessibleName(QStringLiteral("Keyboard focus mark"));
+    setAccessibleName(tr("Keyboard focus mark"));
     hide();
 }
 

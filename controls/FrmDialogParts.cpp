@@ -7,6 +7,7 @@
 #include "Pictures.h"
 #include "WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
@@ -36,7 +37,8 @@ TBevel *MakeBevel(QWidget *parent, const QRect &r) {
 }
 
 QPushButton *MakeOkButton(QDialog *dlg, const QRect &r) {
-    auto *b = new QPushButton(QIcon(LoadGlyph(QStringLiteral("BTN_OK"))), QDialog::tr("&OK"), dlg);
+    auto *b = new QPushButton(QIcon(LoadGlyph(QStringLiteral("BTN_OK"))),
+                              QCoreApplication::translate("FrmDialogParts", "&OK"), dlg);
     b->setGeometry(r);
     b->setDefault(true);
     QObject::connect(b, &QPushButton::clicked, dlg, &QDialog::accept);
@@ -64,7 +66,8 @@ void MakeModelessWindow(QDialog *dlg, int width, int height, const QString &capt
 
 // Deal 0 is the unshuffled order, which has no number to share.
 QString DealCaption(std::uint32_t number) {
-    return number == 0 ? QDialog::tr("Deal: the unshuffled order") : QDialog::tr("Deal %1").arg(number);
+    return number == 0 ? QCoreApplication::translate("FrmDialogParts", "Deal: the unshuffled order")
+                       : QCoreApplication::translate("FrmDialogParts", "Deal %1").arg(number);
 }
 
 }  // namespace quillmoor

@@ -4,6 +4,7 @@
 #include "Carddeck.h"
 #include "FrmDialogParts.h"
 #include "FrmmainPanel.h"
+#include "Version.h"
 #include "WindowFrame.h"
 
 #include <QLabel>
@@ -25,10 +26,10 @@ Tfrm_About::Tfrm_About(QWidget *parent) : QDialog(parent) {
     pan_About->setGeometry(panAboutRect);
     pan_About->SetColor(ToTColor(palette().color(QPalette::Window)));   // the dialog's face
     pan_About->SetBevels(PanelBevel::Lowered, PanelBevel::Raised);
-    pan_About->setAccessibleName(QStringLiteral("About Quillmoor"));
+    pan_About->setAccessibleName(tr("About Quillmoor"));
     MakeBevel(pan_About, bevelRect);
     lbl_Desc1 = MakeLabel(pan_About, 77, 8, "Quillmoor", ArialPx(16, true));
-    lbl_Desc2 = MakeLabel(pan_About, 91, 28, tr("Version 1.2"), ArialPx(16, true));
+    lbl_Desc2 = MakeLabel(pan_About, 91, 28, tr("Version %1").arg(QStringLiteral(QUILLMOOR_VERSION)), ArialPx(16, true));
     MakeLabel(pan_About, 83, 56, tr("Patience for two packs"), ArialPx(12));
     MakeLabel(pan_About, 59, 87, tr("Free"), ArialPx(12));
     MakeLabel(pan_About, 99, 87, tr("under GPL 3 or later"), ArialPx(12));

@@ -18,15 +18,15 @@ namespace quillmoor {
 
 void Tfrm_Main::NameControls() {
     InstallAccessibleControls();
-    centralWidget()->setAccessibleName(QStringLiteral("Game"));
-    Ctl.pan_Stack1->setAccessibleName(QStringLiteral("Kings stacks"));
-    Ctl.pan_Stack2->setAccessibleName(QStringLiteral("Aces stacks"));
-    Ctl.pan_Table->setAccessibleName(QStringLiteral("Table"));
-    Ctl.pan_PlayPile->setAccessibleName(QStringLiteral("Play pile"));
-    Ctl.panPeek->setAccessibleName(QStringLiteral("Peek"));
-    Ctl.pan_Shift->setAccessibleName(QStringLiteral("Shift"));
-    Ctl.btn_Shiftleft->setAccessibleName(QStringLiteral("Shift left"));
-    Ctl.btn_Shiftright->setAccessibleName(QStringLiteral("Shift right"));
+    centralWidget()->setAccessibleName(tr("Game"));
+    Ctl.pan_Stack1->setAccessibleName(tr("Kings stacks"));
+    Ctl.pan_Stack2->setAccessibleName(tr("Aces stacks"));
+    Ctl.pan_Table->setAccessibleName(tr("Table"));
+    Ctl.pan_PlayPile->setAccessibleName(tr("Play pile"));
+    Ctl.panPeek->setAccessibleName(tr("Peek"));
+    Ctl.pan_Shift->setAccessibleName(tr("Shift"));
+    Ctl.btn_Shiftleft->setAccessibleName(tr("Shift left"));
+    Ctl.btn_Shiftright->setAccessibleName(tr("Shift right"));
     const auto button = QAccessible::Button;
     SetAccessibleRole(Ctl.card_Drawpile, button);
     for (int p = 1; p <= TablePiles; ++p) SetAccessibleRole(Ctl.TableCardCtl[p], button);
@@ -57,10 +57,7 @@ void Tfrm_Main::NamePlace(Place place) {
     switch (place) {
     case Place::Table:
     case Place::Play:
-        for (int p = 1; p <= TablePiles; ++p) {
-            SetAccessibleText(Ctl.TableCardCtl[p], TablePileName(s, v, p));
-            SetAccessibleNumber(Ctl.TableCardCtl[p], s.TableCount[p]);
-        }
+        for (int p = 1; p <= TablePiles; ++p) SetAccessibleText(Ctl.TableCardCtl[p], TablePileName(s, v, p));
         for (int k = 1; k <= PileSlots; ++k) SetAccessibleText(Ctl.PlayCardCtl[k], PlaySlotName(s, v, k));
         return;
     case Place::Stack:
@@ -68,25 +65,18 @@ void Tfrm_Main::NamePlace(Place place) {
             const QString name = StackName(s, st);
             SetAccessibleText(Ctl.StackCardCtl[st], name);
             SetAccessibleText(Ctl.StackLabel[st], name);
-            SetAccessibleNumber(Ctl.StackCardCtl[st], StackHeight(s, st));
-            SetAccessibleNumber(Ctl.StackLabel[st], StackHeight(s, st));
         }
         return;
     case Place::Peek:
         for (int k = 1; k <= PileSlots; ++k) SetAccessibleText(Ctl.PeekCardCtl[k], PeekCardName(v, k));
         return;
     case Place::DrawPile:
-    case Place::DrawCounter: {
+    case Place::DrawCounter:
         SetAccessibleText(Ctl.card_Drawpile, DrawPileName(s, v));
-        const int left = s.DrawCount < 0 ? 0 : s.DrawCount;
-        SetAccessibleNumber(Ctl.card_Drawpile, left);
-        SetAccessibleText(Ctl.pan_Drawpile, QStringLiteral("Draw pile counter, %1").arg(v.DrawCounter));
-        SetAccessibleNumber(Ctl.pan_Drawpile, v.DrawCounter);
+        SetAccessibleText(Ctl.pan_Drawpile, tr("Draw pile counter, %1").arg(v.DrawCounter));
         return;
-    }
     case Place::PlaysCounter:
-        SetAccessibleText(Ctl.pan_Plays, QStringLiteral("Plays, %1").arg(v.PlaysCounter));
-        SetAccessibleNumber(Ctl.pan_Plays, v.PlaysCounter);
+        SetAccessibleText(Ctl.pan_Plays, tr("Plays, %1").arg(v.PlaysCounter));
         return;
     default: return;
     }

@@ -9,6 +9,7 @@
 #include "Label3d.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -82,8 +83,8 @@ void TMainControls::Build(QWidget *client) {
         StackLabel[s] = stackLabel(parent, card_Stack[s], s);
         StackCardCtl[s] = cardAt(parent, card_Stack[s], s, false);
     }
-    Label3d1 = stackCaption(pan_Stack1, layout::Label3d1, QStringLiteral("Kings"));
-    Label3d2 = stackCaption(pan_Stack2, layout::Label3d2, QStringLiteral("Aces"));
+    Label3d1 = stackCaption(pan_Stack1, layout::Label3d1, QCoreApplication::translate("Tfrm_Main", "Kings"));
+    Label3d2 = stackCaption(pan_Stack2, layout::Label3d2, QCoreApplication::translate("Tfrm_Main", "Aces"));
 
     for (int p = 1; p <= 13; ++p) TableCardCtl[p] = cardAt(pan_Table, card_Table[p], p, false);
     card_Drawpile = cardAt(pan_Table, layout::card_Drawpile, 0, true);
@@ -93,14 +94,14 @@ void TMainControls::Build(QWidget *client) {
 
     pan_Plays = panel(pan_Table, layout::pan_Plays, PanelBevel::Lowered);
     lbl_Plays = MakeLabel(pan_Plays, layout::lbl_Plays.x(), layout::lbl_Plays.y(),
-                          QStringLiteral("Plays"), ArialPx(PanelCaptionPx));
+                          QCoreApplication::translate("Tfrm_Main", "Plays"), ArialPx(PanelCaptionPx));
     img_Plays1 = digit(pan_Plays, layout::img_Plays1);
     img_Plays2 = digit(pan_Plays, layout::img_Plays2);
     pan_Plays->hide();
 
     pan_Shift = panel(pan_Table, layout::pan_Shift, PanelBevel::Lowered);
     lbl_Shift = MakeLabel(pan_Shift, layout::lbl_Shift.x(), layout::lbl_Shift.y(),
-                          QStringLiteral("Shift"), ArialPx(PanelCaptionPx));
+                          QCoreApplication::translate("Tfrm_Main", "Shift"), ArialPx(PanelCaptionPx));
     btn_Shiftleft = shiftButton(pan_Shift, layout::btn_Shiftleft, "SHIFTLEFT");
     btn_Shiftright = shiftButton(pan_Shift, layout::btn_Shiftright, "SHIFTRIGHT");
     pan_Shift->hide();

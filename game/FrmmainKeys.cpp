@@ -9,6 +9,7 @@
 #include "PlaceNames.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,14 +32,15 @@ struct MoveFacts {
 
 QString describe(const MoveFacts &before, const MoveFacts &after) {
     if (after.DrawCount < before.DrawCount && after.DrawnCard != 0)
-        return QStringLiteral("Drew the %1").arg(CardName(after.DrawnCard));
+        return QCoreApplication::translate("TKeyboardPlay", "Drew the %1").arg(CardName(after.DrawnCard));
     if (after.CardsLeft < before.CardsLeft)
         for (int s = 1; s <= Stacks; ++s)
             if (after.StackNeed[s] != before.StackNeed[s])
-                return QStringLiteral("Played the %1 onto %2")
+                return QCoreApplication::translate("TKeyboardPlay", "Played the %1 onto %2")
                     .arg(CardName(before.StackNeed[s]), StackTitle(s));
     if (after.TwoPlaces)
-        return QStringLiteral("The %1 fits two stacks: choose one").arg(CardName(after.SelCard));
+        return QCoreApplication::translate("TKeyboardPlay", "The %1 fits two stacks: choose one")
+            .arg(CardName(after.SelCard));
     return {};
 }
 
@@ -71,8 +73,7 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
                                  k == Qt::Key_Escape));
     const bool undoKey = (plain && k == Qt::Key_Backspace) ||
                          (mods == Qt::ControlModifier && k == Qt::Key_Z);
-    if (undoKey) return Undo();
-    if (!ours) return false;
+    if (!ours && !undoKey) return false;
     if (key.isAutoRepeat() && (peekKey || k == Qt::Key_Space || k == Qt::Key_Return ||
                                k == Qt::Key_Enter))
         return true;   // holding the key is one click, not a stream of them
@@ -83,6 +84,11 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
     }
     // Like moving the mouse, any other key ends a peek first.
     EndPeek();
+    if (undoKey) {
+        Undo();
+        ShowMark();
+        return true;
+    }
     switch (k) {
     case Qt::Key_Left: Move(FocusDirection::Left); break;
     case Qt::Key_Right: Move(FocusDirection::Right); break;
@@ -97,10 +103,9 @@ bool TKeyboardPlay::KeyPress(const QKeyEvent &key) {
 }
 
 // The menu's own command, and only while the menu offers it, as its shortcut would.
-bool TKeyboardPlay::Undo() {
+void TKeyboardPlay::Undo() {
     QAction *undo = w_.Menu.mnu_Undo;
     if (undo->isEnabled() && w_.menuBar()->isEnabled()) undo->trigger();
-    return true;
 }
 
 void TKeyboardPlay::Move(FocusDirection d) {

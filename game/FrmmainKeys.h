@@ -42,7 +42,7 @@ protected:
 
 private:
     bool KeyPress(const QKeyEvent &key);
-    bool Undo();
+    void Undo();
     void Move(FocusDirection d);
     void NextArea(bool back);
     void Activate();

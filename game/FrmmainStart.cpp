@@ -96,7 +96,7 @@ void Tfrm_Main::ChoosePlayer() {
     else ShowModal(frm_Player);
     GameState &s = State();
     LoadPlayerSettings(*settingsFile_, s.PlayerName, s.WavCapable, s);
-    const QString title = QStringLiteral("Quillmoor - ") + s.PlayerName;
+    const QString title = tr("Quillmoor - %1").arg(s.PlayerName);
     setWindowTitle(title);
     SetApplicationTitle(title);
     Ctl.pan_Plays->setVisible(s.ShowPlays);

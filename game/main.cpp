@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application, the main window and its start-up, the message loop.
+#include "CommandLine.h"
 #include "EndSignals.h"
 #include "ErrorReport.h"
 #include "Frmmain.h"
 #include "GameStyle.h"
 #include "Pictures.h"
 #include "StartUpWarm.h"
+#include "Translations.h"
 #include "WindowScale.h"
 #include "WindowSystem.h"
 
 #include <QFile>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -25,6 +28,8 @@ void SaveIfCutShort() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // --help, --version and a mistyped option end here, without a display.
+    if (const auto rc = quillmoor::ReadCommandLine(argc, argv, stdout, stderr)) return *rc;
     // The scale is the toolkit's before the application exists: the last player's choice.
     const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     quillmoor::UseScale(quillmoor::LastPlayersScale(program));
@@ -36,6 +41,7 @@ int main(int argc, char **argv) {
     quillmoor::WindowSystemStarted();
     warm.AwaitFonts();
     QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
+    quillmoor::InstallTranslations();                     // the player's language
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
     QApplication::setWindowIcon(quillmoor::LoadAppIcon());

@@ -3,6 +3,7 @@
 
 #include "HelpDocumentCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -51,8 +52,9 @@ QString ReadHelpFile(const QString &fileName, QByteArray &bytes) {
         return file.errorString();
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return QStringLiteral("it is not a regular file");
-    const QString tooLarge = QStringLiteral("it is larger than 1 MB");
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QCoreApplication::translate("HelpFile", "it is not a regular file");
+    const QString tooLarge = QCoreApplication::translate("HelpFile", "it is larger than 1 MB");
     if (st.st_size > MaxHelpFileSize) return tooLarge;
     bytes = file.read(MaxHelpFileSize + 1);
     if (file.error() != QFileDevice::NoError) return file.errorString();
@@ -68,7 +70,8 @@ bool HelpFile::Load(const QString &fileName) {
     const QString problem = ReadHelpFile(fileName, bytes);
     if (!problem.isEmpty()) {
         topics_.clear();
-        error_ = QStringLiteral("The help file %1 could not be opened: %2.").arg(fileName, problem);
+        error_ = QCoreApplication::translate("HelpFile", "The help file %1 could not be opened: %2.")
+                     .arg(fileName, problem);
         return false;
     }
     return Parse(QString::fromUtf8(bytes));
@@ -77,8 +80,8 @@ bool HelpFile::Load(const QString &fileName) {
 bool HelpFile::Parse(const QString &text) {
     if (!LaysOutQuickly(text)) {
         topics_.clear();
-        error_ = QStringLiteral("The help file %1 could not be opened: its document is nested "
-                                "too deeply to be shown.")
+        error_ = QCoreApplication::translate("HelpFile", "The help file %1 could not be opened: its "
+                                                         "document is nested too deeply to be shown.")
                      .arg(fileName_);
         return false;
     }
@@ -96,7 +99,8 @@ bool HelpFile::Parse(const QString &text) {
     }
     if (topics.isEmpty()) {
         topics_.clear();
-        error_ = QStringLiteral("The help file %1 holds no help topics.").arg(fileName_);
+        error_ = QCoreApplication::translate("HelpFile", "The help file %1 holds no help topics.")
+                     .arg(fileName_);
         return false;
     }
     head_ = HeadOf(text);

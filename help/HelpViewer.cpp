@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
+#include "Translations.h"
+
 #include "WindowFrame.h"
 
 #include <QAction>
@@ -25,7 +27,6 @@ namespace quillmoor {
 namespace {
 
 constexpr QSize ViewerSize{640, 540};
-const QString ViewerTitle = QStringLiteral("Quillmoor Help");
 
 // A picture that is not beside the help file is left out rather than shown as a broken
 // frame (the screenshot, for one, is made separately from the running game).
@@ -56,17 +57,17 @@ QAction *MakeAction(QWidget *owner, const QString &text, const QKeySequence &key
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(ViewerTitle);
+    setWindowTitle(tr("Quillmoor Help"));
     resize(ViewerSize);
 
-    back_ = MakeAction(this, QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
-    forward_ = MakeAction(this, QStringLiteral("&Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
-    contents_ = MakeAction(this, QStringLiteral("&Contents"), QKeySequence(Qt::ALT | Qt::Key_Home));
+    back_ = MakeAction(this, tr("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    forward_ = MakeAction(this, tr("&Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    contents_ = MakeAction(this, tr("&Contents"), QKeySequence(Qt::ALT | Qt::Key_Home));
     connect(back_, &QAction::triggered, this, &HelpViewer::Back);
     connect(forward_, &QAction::triggered, this, &HelpViewer::Forward);
     connect(contents_, &QAction::triggered, this, &HelpViewer::ShowContents);
     // Without a window manager there is no close box: Escape and Close are the way out.
-    close_ = MakeAction(this, QStringLiteral("C&lose"), QKeySequence(Qt::Key_Escape));
+    close_ = MakeAction(this, tr("C&lose"), QKeySequence(Qt::Key_Escape));
     connect(close_, &QAction::triggered, this, &QWidget::close);
 
     auto *bar = new QToolBar(this);
@@ -105,12 +106,12 @@ bool HelpViewer::Open(const QString &fileName) {
 
 void HelpViewer::ShowTopic(int context) {
     if (!loaded_) {
-        ShowMessage(file_.Error().isEmpty() ? QStringLiteral("No help file has been opened.")
+        ShowMessage(file_.Error().isEmpty() ? tr("No help file has been opened.")
                                             : file_.Error());
         return;
     }
     if (!file_.Has(context)) {
-        ShowMessage(QStringLiteral("There is no help topic %1 in the help file %2.")
+        ShowMessage(tr("There is no help topic %1 in the help file %2.")
                         .arg(context)
                         .arg(file_.FileName()));
         return;
@@ -141,17 +142,19 @@ void HelpViewer::Display(int context) {
     browser_->setHtml(WithoutMissingPictures(file_.TopicHtml(context),
                                              QFileInfo(file_.FileName()).absolutePath()));
     const QString title = file_.TopicTitle(context);
-    setWindowTitle(title.isEmpty() ? ViewerTitle : ViewerTitle + QStringLiteral(" - ") + title);
+    setWindowTitle(title.isEmpty() ? tr("Quillmoor Help") : tr("Quillmoor Help - %1").arg(title));
     UpdateButtons();
 }
 
 void HelpViewer::ShowMessage(const QString &text) {
     current_ = -1;
     error_ = text;
-    QString html = QStringLiteral("<h2>Quillmoor Help</h2><p>%1</p>").arg(text.toHtmlEscaped());
-    if (loaded_) html += QStringLiteral("<p><a href=\"#topic0\">Contents</a></p>");
+    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>").arg(tr("Quillmoor Help").toHtmlEscaped(), text.toHtmlEscaped());
+    // The link says what the Contents button says, without its access letter.
+    if (loaded_)
+        html += QStringLiteral("<p><a href=\"#topic0\">%1</a></p>").arg(tr("&Contents").remove(u'&').toHtmlEscaped());
     browser_->setHtml(html);
-    setWindowTitle(ViewerTitle);
+    setWindowTitle(tr("Quillmoor Help"));
     UpdateButtons();
 }
 
@@ -194,9 +197,18 @@ void HelpViewer::UpdateButtons() {
     contents_->setEnabled(loaded_);
 }
 
-QString HelpFileName() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/KESTRIN.HLP");
+QString HelpFileName(const QString &folder, const QString &language) {
+    const QString dialect = language;                    // "pt_BR"
+    const QString plain = language.section(u'_', 0, 0);   // "pt"
+    for (const QString &name : {dialect, plain}) {
+        if (name.isEmpty()) continue;
+        const QString file = folder + QStringLiteral("/KESTRIN.") + name + QStringLiteral(".HLP");
+        if (QFileInfo(file).isFile()) return file;
+    }
+    return folder + QStringLiteral("/KESTRIN.HLP");
 }
+
+QString HelpFileName() { return HelpFileName(QCoreApplication::applicationDirPath(), UiLanguage()); }
 
 namespace {
 

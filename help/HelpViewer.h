@@ -62,8 +62,13 @@ private:
     QString error_;
 };
 
-// The application's help file: "KESTRIN.HLP" in the running program's folder.
+// The application's help file in the running program's folder: the one in the
+// language the program shows (KESTRIN.de.HLP for German, KESTRIN.pt_BR.HLP or else
+// KESTRIN.pt.HLP for Brazilian Portuguese), or "KESTRIN.HLP", in English, when there
+// is none in that language.
 QString HelpFileName();
+// The same for `language` ("de", "pt_BR"; empty for English) in `folder`.
+QString HelpFileName(const QString &folder, const QString &language);
 
 // Open the application's help file in the one help viewer of the program, at the
 // contents or at a topic by context number. While a modal dialog is up the viewer

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveCombo.h"
 
+#include "WholeNames.h"
+
+#include <QAbstractItemView>
 #include <QDir>
 #include <QStorageInfo>
+#include <QStylePainter>
 
 #include <algorithm>
 
 namespace quillmoor {
 
+namespace {
+constexpr int EntryPadding = 16;   // an entry's margins in the list that drops down
+}
+
 TDriveCombo::TDriveCombo(QWidget *parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) {
         emit DriveChosen(itemText(index));
     });
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString &text) { setToolTip(text); });
 }
 
 QStringList TDriveCombo::Drives() {
@@ -29,6 +38,30 @@ QStringList TDriveCombo::Drives() {
 void TDriveCombo::SetDrives(const QStringList &drives) {
     clear();
     addItems(drives);
+    int widest = 0;
+    for (const QString &drive : drives) widest = std::max(widest, fontMetrics().horizontalAdvance(drive));
+    view()->setMinimumWidth(widest + EntryPadding);
+}
+
+// Where the style writes the entry: the edit field less a pixel each side.
+QRect TDriveCombo::TextRect() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+QString TDriveCombo::ShownText() const {
+    return ShortPath(currentText(), fontMetrics(), TextRect().width());
+}
+
+void TDriveCombo::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = ShownText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool FolderLiesIn(const QString &folder, const QString &root) {

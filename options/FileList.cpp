@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileList.h"
 
+#include "WholeNames.h"
+
 #include <QDir>
 #include <QMouseEvent>
 #include <QStyle>
 
 namespace quillmoor {
 
-namespace {
-constexpr int ItemHeight = 16;
-}
-
 TFileList::TFileList(QWidget *parent) : QListWidget(parent) {
-    setUniformItemSizes(true);
+    ShowWholeNames(*this);
     setIconSize(QSize(14, 14));
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
@@ -24,10 +22,7 @@ void TFileList::SetFolder(const QString &folder) {
     const QStringList names =
         QDir(folder).entryList({Mask()}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const QString &name : names) {
-        auto *item = new QListWidgetItem(icon, name, this);
-        item->setSizeHint(QSize(0, ItemHeight));
-    }
+    for (const QString &name : names) new QListWidgetItem(icon, name, this);
 }
 
 QString TFileList::SelectedName() const {

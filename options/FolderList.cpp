@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderList.h"
 
+#include "WholeNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
 
 namespace quillmoor {
 
-namespace {
-constexpr int ItemHeight = 16;
-constexpr int IndentBlanks = 2;   // per level of the path
-}  // namespace
-
 TFolderList::TFolderList(QWidget *parent) : QListWidget(parent) {
-    setUniformItemSizes(true);
+    ShowWholeNames(*this);
     setIconSize(QSize(14, 14));
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         SetFolder(item->data(Qt::UserRole).toString());
@@ -34,10 +31,10 @@ QStringList PathDownTo(const QString &folder) {
 
 void TFolderList::AddEntry(const QString &text, const QString &path, int depth, bool open) {
     auto *item = new QListWidgetItem(
-        style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon),
-        QString(depth * IndentBlanks, u' ') + text, this);
+        style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon), text, this);
     item->setData(Qt::UserRole, path);
-    item->setSizeHint(QSize(0, ItemHeight));
+    item->setToolTip(path);
+    SetEntryDepth(*item, depth);
 }
 
 void TFolderList::SetFolder(const QString &folder) {

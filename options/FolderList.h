@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Sound page's folder list: the path from "/" down to the current folder, one entry
-// per folder, then the current folder's subfolders. Activating an entry (double click or
+// per folder and each a level further in, then the current folder's subfolders. Activating an entry (double click or
 // Enter) makes it the current folder.
 #pragma once
 

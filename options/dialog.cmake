@@ -4,6 +4,7 @@ add_library(quillmoor_optionsdlg STATIC
   SoundNames.h SoundNames.cpp
   DriveCombo.h DriveCombo.cpp
   FolderList.h FolderList.cpp
+  WholeNames.h WholeNames.cpp
   FileList.h FileList.cpp
   PageDrag.h PageDrag.cpp WholeButton.h WholeButton.cpp
   frmoptn.h frmoptn.cpp frmoptn_look.cpp frmoptn_sound.cpp)

@@ -12,6 +12,7 @@
 #include "WholeButton.h"
 #include "WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ void OpenHelpTopic(int context) { ShowHelpTopic(context); }
 
 template <typename Button>
 Button *MakeButton(QWidget *parent, const L::Item &item) {
-    auto *button = new Button(QString::fromUtf8(item.caption), parent);
+    auto *button = new Button(QCoreApplication::translate("TfrmOptions", item.caption), parent);
     button->setObjectName(QString::fromUtf8(item.name));
     PlaceWidget(button, item.rect);
     SetTag(button, item.tag);
@@ -63,25 +64,26 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
       openHelp_(OpenHelpTopic), player_(state, output, {}) {
     setObjectName(QStringLiteral("frmOptions"));
     MakeTitleOnlyFrame(this);
-    setWindowTitle(QStringLiteral("Quillmoor Options"));
+    setWindowTitle(QCoreApplication::translate("TfrmOptions", "Quillmoor Options"));
     setFixedSize(L::ClientWidth, L::ClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), L::FontPixels));
     QPalette palette = DialogPalette(this->palette());
-    palette.setColor(QPalette::WindowText, Qt::black);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})   // disabled stays grey
+        palette.setColor(group, QPalette::WindowText, Qt::black);
     setPalette(palette);
 
     auto *pages = new TPageControl(L::TabWidth, this);
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->setGeometry(0, 0, L::ClientWidth, L::ClientHeight);
     PageControl1 = pages;
-    pages->setAccessibleName(QStringLiteral("Options pages"));
+    pages->setAccessibleName(QCoreApplication::translate("TfrmOptions", "Options pages"));
     for (int i = 1; i <= 4; ++i) {
         TabSheet[i] = new QWidget;
         TabSheet[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i));
         // The page shows its own face, the colour its cards' corners take.
         TabSheet[i]->setAutoFillBackground(true);
-        PageControl1->addTab(TabSheet[i], QString::fromUtf8(L::TabCaptions[i - 1]));
-        TabSheet[i]->setAccessibleName(QString::fromUtf8(L::TabCaptions[i - 1]));
+        PageControl1->addTab(TabSheet[i], QCoreApplication::translate("TfrmOptions", L::TabCaptions[i - 1]));
+        TabSheet[i]->setAccessibleName(QCoreApplication::translate("TfrmOptions", L::TabCaptions[i - 1]));
     }
     BuildOptionsTab();
     BuildCardBacksTab();
@@ -141,7 +143,8 @@ void TfrmOptions::FormCreate() {
         rad_Off->setChecked(true);
         rad_On->setEnabled(false);
         popPlay->setEnabled(false);
-        grp_sound->setToolTip(QStringLiteral("This System is Incapable of Playing WAV Files"));
+        grp_sound->setToolTip(
+            QCoreApplication::translate("TfrmOptions", "This System is Incapable of Playing WAV Files"));
     }
 }
 

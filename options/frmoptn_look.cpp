@@ -9,6 +9,7 @@
 #include "Label3d.h"
 #include "OptionsLayout.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <tuple>
 
@@ -30,14 +31,15 @@ TLabel3d *MakeSwatch(QWidget *parent, const L::ColourRow &row) {
     auto *swatch = new TLabel3d(parent);
     swatch->setObjectName(QString::fromUtf8(row.swatchName));
     swatch->setBevelOuter(TLabelBevel::bvLowered);
-    swatch->setAccessibleName(QString::fromUtf8(row.button.caption).remove(u'&') +
-                              QStringLiteral(" colour"));
+    swatch->setAccessibleName(
+        QCoreApplication::translate("TfrmOptions", "%1 colour")
+            .arg(QCoreApplication::translate("TfrmOptions", row.button.caption).remove(u'&')));
     PlaceWidget(swatch, row.swatch);
     return swatch;
 }
 
 QPushButton *MakeColourButton(QWidget *parent, const L::Item &item) {
-    auto *button = new QPushButton(QString::fromUtf8(item.caption), parent);
+    auto *button = new QPushButton(QCoreApplication::translate("TfrmOptions", item.caption), parent);
     button->setObjectName(QString::fromUtf8(item.name));
     PlaceWidget(button, item.rect);
     return button;
@@ -57,7 +59,7 @@ void TfrmOptions::BuildCardBacksTab() {
         card->setTag(back);
         card->setCardBack(TCardBack(back));
         card->setCardNum(0);
-        card->setToolTip(QStringLiteral("Click Me To Select"));
+        card->setToolTip(QCoreApplication::translate("TfrmOptions", "Click Me To Select"));
         PlaceWidget(card, L::CardSelect(back));
         connect(card, &TGraphicControl::Click, this, &TfrmOptions::ClickCardBack);
         card_Select[back] = card;
@@ -92,7 +94,7 @@ void TfrmOptions::BuildColorTab() {
 
     lblDigitalDisplay = new TLabel3d(page);
     lblDigitalDisplay->setObjectName(QString::fromUtf8(L::DigitalDisplay.name));
-    lblDigitalDisplay->setCaption(QString::fromUtf8(L::DigitalDisplay.caption));
+    lblDigitalDisplay->setCaption(QCoreApplication::translate("TfrmOptions", L::DigitalDisplay.caption));
     lblDigitalDisplay->setTransparent(true);
     PlaceWidget(lblDigitalDisplay, L::DigitalDisplay.rect);
 
@@ -178,7 +180,8 @@ void TfrmOptions::SetDigitalColor(TColor &colour, TColor other, TLabel3d *swatch
     const std::optional<TColor> c = ChooseColor(colour);
     if (!c) return;
     if (*c == other) {
-        showMessage_(QStringLiteral("Can't make Background and Foreground colors the same"), this);
+        showMessage_(
+            QCoreApplication::translate("TfrmOptions", "Can't make Background and Foreground colors the same"), this);
         return;
     }
     colour = *c;

@@ -14,6 +14,7 @@
 #include "SoundNames.h"
 #include "WholeButton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,8 +32,8 @@ QLabel *MakePicture(QWidget *parent, const L::Item &item, const QString &resourc
     auto *picture = new QLabel(parent);
     picture->setObjectName(QString::fromUtf8(item.name));
     picture->setPixmap(LoadGlyph(resource));
-    picture->setToolTip(QString::fromUtf8(item.caption));
-    picture->setAccessibleName(QString::fromUtf8(item.caption));
+    picture->setToolTip(QCoreApplication::translate("TfrmOptions", item.caption));
+    picture->setAccessibleName(QCoreApplication::translate("TfrmOptions", item.caption));
     PlaceWidget(picture, item.rect);
     return picture;
 }
@@ -60,11 +61,11 @@ void TfrmOptions::BuildSoundPage() {
     dirSound = new TFolderList(page);
     dirSound->setObjectName(QStringLiteral("dirSound"));
     PlaceWidget(dirSound, L::FolderListRect);
-    dirSound->setAccessibleName(QStringLiteral("Folders"));
+    dirSound->setAccessibleName(QCoreApplication::translate("TfrmOptions", "Folders"));
     lst_Sound = new TFileList(page);
     lst_Sound->setObjectName(QStringLiteral("lst_Sound"));
     PlaceWidget(lst_Sound, L::FileListRect);
-    lst_Sound->setAccessibleName(QStringLiteral("Sound files"));
+    lst_Sound->setAccessibleName(QCoreApplication::translate("TfrmOptions", "Sound files"));
 
     for (const L::SoundColumn &column : {L::SoundLeft, L::SoundRight}) {
         for (std::size_t row = 0; row < column.events.size(); ++row) {
@@ -72,14 +73,16 @@ void TfrmOptions::BuildSoundPage() {
             const int top = L::SoundRowTops[row];
             lbl_desc[e] = MakeEventLabel(page, QStringLiteral("lbl_desc%1").arg(e), column.descLeft,
                                          top, column.descWidth);
-            lbl_desc[e]->setCaption(QString::fromUtf8(L::EventCaptions[std::size_t(e)]));
+            lbl_desc[e]->setCaption(
+                QCoreApplication::translate("TfrmOptions", L::EventCaptions[std::size_t(e)]));
             TLabel3d *label = MakeEventLabel(page, SoundLabelName(e), column.labelLeft, top,
                                              column.labelWidth);
             label->setTag(e);
             label->setBevelInner(TLabelBevel::bvLowered);
             label->setCaptionIndent(1);
             // Read as the event, its caption (the sound's name) as the description.
-            label->setAccessibleName(QStringLiteral("Sound for ") + lbl_desc[e]->Caption());
+            label->setAccessibleName(
+                QCoreApplication::translate("TfrmOptions", "Sound for %1").arg(lbl_desc[e]->Caption()));
             label->installEventFilter(this);
             lbl_Sound[e] = label;
         }
@@ -88,13 +91,13 @@ void TfrmOptions::BuildSoundPage() {
     imgSound = MakePicture(page, L::Speakers, QStringLiteral("SPEAKERS"));
     img_Trash = MakePicture(page, L::Trash, QStringLiteral("TRASH"));
 
-    grp_sound = new QGroupBox(QString::fromUtf8(L::SoundGroup.caption), page);
+    grp_sound = new QGroupBox(QCoreApplication::translate("TfrmOptions", L::SoundGroup.caption), page);
     grp_sound->setObjectName(QString::fromUtf8(L::SoundGroup.name));
     PlaceWidget(grp_sound, L::SoundGroup.rect);
     QFont radioFont = font();
     radioFont.setPixelSize(L::SoundRadioFontPixels);
-    rad_On = new TRadioButton(QString::fromUtf8(L::RadOn.caption), grp_sound);
-    rad_Off = new TRadioButton(QString::fromUtf8(L::RadOff.caption), grp_sound);
+    rad_On = new TRadioButton(QCoreApplication::translate("TfrmOptions", L::RadOn.caption), grp_sound);
+    rad_Off = new TRadioButton(QCoreApplication::translate("TfrmOptions", L::RadOff.caption), grp_sound);
     for (auto [radio, item] : {std::pair{rad_On, L::RadOn}, std::pair{rad_Off, L::RadOff}}) {
         radio->setObjectName(QString::fromUtf8(item.name));
         radio->setFont(radioFont);
@@ -105,9 +108,11 @@ void TfrmOptions::BuildSoundPage() {
 
     popSound = new QMenu(this);
     popSound->setObjectName(QStringLiteral("popSound"));
-    popDelete = popSound->addAction(QStringLiteral("&Delete"), this, &TfrmOptions::popDeleteClick);
+    popDelete = popSound->addAction(
+        QCoreApplication::translate("TfrmOptions", "&Delete"), this, &TfrmOptions::popDeleteClick);
     popDelete->setObjectName(QStringLiteral("popDelete"));
-    popPlay = popSound->addAction(QStringLiteral("&Play"), this, &TfrmOptions::popPlayClick);
+    popPlay = popSound->addAction(
+        QCoreApplication::translate("TfrmOptions", "&Play"), this, &TfrmOptions::popPlayClick);
     popPlay->setObjectName(QStringLiteral("popPlay"));
 
     PageDrag = new TPageDrag([this](QObject *s, QWidget *t) { return Accepts(s, t); },

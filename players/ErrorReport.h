@@ -28,7 +28,7 @@ template <typename F> bool ReportErrors(F &&action) {
     } catch (const std::exception &e) {
         ShowErrorReport(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorReport(QStringLiteral("Unexpected error"));
+        ShowErrorReport(QCoreApplication::translate("ErrorReport", "Unexpected error"));
     }
     return false;
 }

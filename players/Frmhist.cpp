@@ -7,9 +7,11 @@
 #include "ProfileFile.h"
 #include "WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace quillmoor {
@@ -34,14 +36,30 @@ constexpr struct {
 constexpr int Columns = 4;
 constexpr int MaxTopRow = 23;   // the row for 31 cards: no lower row is put on top
 
-const char *const Headings[Columns] = {"Starting Draw Pile", " Games Played", "  Games Won",
-                                       " Avg Cards Left"};
+const char *const Headings[Columns] = {
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "Starting Draw Pile"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Games Played"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", "  Games Won"),
+    QT_TRANSLATE_NOOP("quillmoor::Tfrm_Hist", " Avg Cards Left")};
 
 QString RowLabel(int row) {
     if (row == 1) return QStringLiteral("< 10");
     if (row == HistRows) return QStringLiteral("> 40");
     return QString::number(row + 8);
 }
+
+// The grid only shows figures: no cell is ever chosen, so none is drawn as the focus's,
+// though the grid has the focus (for Enter to mean OK) and a current cell with it.
+class TFiguresDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
 
 QLabel *Panel(QWidget *parent, const Place &place, const QFont &font) {
     auto *panel = new QLabel(parent);
@@ -61,7 +79,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
 
     auto *grid = new QTableWidget(HistRows, Columns, this);
-    grid->setAccessibleName(QStringLiteral("Game history"));
+    grid->setAccessibleName(tr("Game history"));
     grd_History = grid;
     grid->setGeometry(Layout.grd_History.Rect());
     grid->setFrameShape(QFrame::NoFrame);
@@ -72,6 +90,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
                             .arg(Layout.scrollBarWidth));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setItemDelegate(new TFiguresDelegate(grid));
     grid->setFocusPolicy(Qt::StrongFocus);   // first in the tab order: Enter means OK, not Zero
     grid->setTabKeyNavigation(false);        // Tab goes on to the buttons, not cell by cell
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -90,7 +109,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
 
     const QFont totals = PixelFont(QStringLiteral("Arial"), 13);
     pan_Total = Panel(this, Layout.pan_Total, font());
-    pan_Total->setText(QStringLiteral("Totals"));
+    pan_Total->setText(tr("Totals"));
     pan_Games = Panel(this, Layout.pan_Games, totals);
     pan_Won = Panel(this, Layout.pan_Won, totals);
     pan_Avg = Panel(this, Layout.pan_Avg, totals);
@@ -100,8 +119,8 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
         l->setPalette(black);
     }
 
-    btn_Zero = PictureButton(this, QStringLiteral("&Zero"), "BTN_ZERO", Layout.btn_Zero);
-    btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
+    btn_Zero = PictureButton(this, tr("&Zero"), "BTN_ZERO", Layout.btn_Zero);
+    btn_OK = PictureButton(this, tr("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
     setTabOrder(grid, btn_Zero);
     setTabOrder(btn_Zero, btn_OK);
@@ -114,7 +133,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
 
 void Tfrm_Hist::FormCreate() {
     for (int c = 0; c < Columns; ++c)
-        grd_History->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(Headings[c])));
+        grd_History->setHorizontalHeaderItem(c, new QTableWidgetItem(tr(Headings[c])));
     for (int row = 1; row <= HistRows; ++row) {
         auto *label = new QTableWidgetItem(RowLabel(row));
         label->setBackground(palette().button());
@@ -131,7 +150,7 @@ void Tfrm_Hist::showEvent(QShowEvent *event) {
 }
 
 void Tfrm_Hist::FormShow() {
-    setWindowTitle(QStringLiteral("Game History for ") + PlayerName_);
+    setWindowTitle(tr("Game History for %1").arg(PlayerName_));
     grd_History->setFocus();
     UpdateStats();
 }

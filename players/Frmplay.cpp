@@ -46,7 +46,7 @@ QString PreviousKey(int n) { return QStringLiteral("Previous%1").arg(n); }
 Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent)
     : QDialog(parent), PlayerName_(PlayerName), file_(file) {
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
-    setWindowTitle(QStringLiteral("Enter Player Name"));
+    setWindowTitle(tr("Enter Player Name"));
 
     lbl_Desc = new QLabel(QStringLiteral("Quillmoor"), this);
     lbl_Desc->setGeometry(Layout.lbl_Desc.Rect());
@@ -57,7 +57,7 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     Image1 = new QLabel(this);
     Image1->setGeometry(Layout.Image1.Rect());
     Image1->setPixmap(LoadGlyph(QStringLiteral("PLAYERICON")));
-    Image1->setAccessibleName(QStringLiteral("Player"));
+    Image1->setAccessibleName(tr("Player"));
 
     auto *cmb = new QWidget(this);
     cmb->setGeometry(Layout.cmb_Player.Rect());
@@ -72,17 +72,17 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     cmb_PlayerList->setUniformItemSizes(true);
     cmb_PlayerList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmb_PlayerEdit->installEventFilter(this);
-    cmb->setAccessibleName(QStringLiteral("Player"));
-    cmb_PlayerEdit->setAccessibleName(QStringLiteral("Player name"));
-    cmb_PlayerList->setAccessibleName(QStringLiteral("Recent players"));
+    cmb->setAccessibleName(tr("Player"));
+    cmb_PlayerEdit->setAccessibleName(tr("Player name"));
+    cmb_PlayerList->setAccessibleName(tr("Recent players"));
 
-    btn_Exit = PictureButton(this, QStringLiteral("E&xit"), "BTN_EXIT", Layout.btn_Exit);
-    btn_Keep = PictureButton(this, QStringLiteral("&Cancel"), "BTN_EXIT", Layout.btn_Keep);
-    btn_Keep->setToolTip(QStringLiteral("Keep the current player"));
+    btn_Exit = PictureButton(this, tr("E&xit"), "BTN_EXIT", Layout.btn_Exit);
+    btn_Keep = PictureButton(this, tr("&Cancel"), "BTN_EXIT", Layout.btn_Keep);
+    btn_Keep->setToolTip(tr("Keep the current player"));
     btn_Keep->hide();
-    btn_Delete = PictureButton(this, QStringLiteral("&Delete"), "BTN_DELETE", Layout.btn_Delete);
+    btn_Delete = PictureButton(this, tr("&Delete"), "BTN_DELETE", Layout.btn_Delete);
     btn_Delete->setEnabled(false);
-    btn_OK = PictureButton(this, QStringLiteral("&OK"), "BTN_OK", Layout.btn_OK);
+    btn_OK = PictureButton(this, tr("&OK"), "BTN_OK", Layout.btn_OK);
     btn_OK->setDefault(true);
     setTabOrder(cmb_PlayerEdit, btn_Exit);
     setTabOrder(btn_Exit, btn_Keep);

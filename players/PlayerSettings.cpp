@@ -3,6 +3,8 @@
 
 #include "ProfileFile.h"
 
+#include <QCoreApplication>
+
 
 namespace quillmoor {
 
@@ -122,9 +124,11 @@ bool IsUsablePlayerName(const QString &name) {
 QString UnusableNameMessage(const QString &name) {
     constexpr int Shown = 40;   // of a long name, enough to know it again
     const QString shown = ProfileFile::CutText(name, Shown);
-    return QStringLiteral("\"%1\" cannot be a player's name. A name may not contain \"[\", "
-                          "\"]\" or a line break, may not be blank or longer than 1,023 "
-                          "characters, and may not be \"Settings\".")
+    return QCoreApplication::translate("PlayerSettings",
+                                       "\"%1\" cannot be a player's name. A name may not "
+                                       "contain \"[\", \"]\" or a line break, may not be blank "
+                                       "or longer than 1,023 characters, and may not be "
+                                       "\"Settings\".")
         .arg(shown == name ? name : shown + QStringLiteral("..."));
 }
 

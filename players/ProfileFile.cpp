@@ -4,6 +4,7 @@
 #include "FileReplace.h"
 #include "ProfileStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <unistd.h>
@@ -182,7 +183,7 @@ void ProfileFile::Flush() {
 }
 
 void ProfileFile::Refuse() const {
-    throw ProfileError(QStringLiteral("Unable to write to %1").arg(fileName_));
+    throw ProfileError(QCoreApplication::translate("ProfileFile", "Unable to write to %1").arg(fileName_));
 }
 
 }  // namespace quillmoor

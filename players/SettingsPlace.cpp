@@ -3,6 +3,7 @@
 
 #include "PlayerSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,13 +62,17 @@ bool FolderTakesFiles(const QString &folder, bool make) {
     return true;
 }
 
-SettingsPlace ChooseSettingsPlace(const QString &programPath) {
+bool SettingsMayLieBesideProgram() { return QUILLMOOR_SETTINGS_BESIDE_PROGRAM; }
+
+SettingsPlace ChooseSettingsPlace(const QString &programPath, bool besideProgram) {
     SettingsPlace place;
     const QString beside = SettingsFileNameFor(programPath);
-    const QString programFolder = QFileInfo(beside).absolutePath();
     place.fileName = beside;
-    place.tried << programFolder;
-    if (FolderTakesFiles(programFolder)) return place;
+    if (besideProgram) {
+        const QString programFolder = QFileInfo(beside).absolutePath();
+        place.tried << programFolder;
+        if (FolderTakesFiles(programFolder)) return place;
+    }
 
     const QString user = UserSettingsFolder();
     if (user.isEmpty()) {
@@ -84,15 +89,18 @@ SettingsPlace ChooseSettingsPlace(const QString &programPath) {
 }
 
 QString NothingKeptMessage(const QStringList &tried) {
-    return QStringLiteral("Quillmoor cannot write its settings file in any of these folders:\n\n") +
-           tried.join(u'\n') +
-           QStringLiteral("\n\nYou can play, but your results and options will not be kept "
-                          "after Quillmoor ends.");
+    return QCoreApplication::translate("SettingsPlace",
+                                       "Quillmoor cannot write its settings file in any of these "
+                                       "folders:\n\n%1\n\nYou can play, but your results and options "
+                                       "will not be kept after Quillmoor ends.")
+        .arg(tried.join(u'\n'));
 }
 
 QString NothingKeptAfter(const QString &refusal) {
-    return refusal + QStringLiteral(".\n\nYou can play, but your results and options will "
-                                    "not be kept after Quillmoor ends.");
+    return QCoreApplication::translate("SettingsPlace",
+                                       "%1.\n\nYou can play, but your results and options will "
+                                       "not be kept after Quillmoor ends.")
+        .arg(refusal);
 }
 
 }  // namespace quillmoor

@@ -2,6 +2,7 @@
 // Counting the possible plays, the end of a game, the history, the win display.
 #include "GameRules.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace quillmoor {
@@ -101,8 +102,16 @@ void GameRules::WinSequence() {
         SetCard(view_.Table[place], Place::Table, place, c, true, true);
         SetCard(view_.Stack[s], Place::Stack, s, c, false, true);
     }
-    static const char *const letters[Stacks] = {"Y", "o", "u", "", "W", "o", "n", ""};
-    for (int s = 1; s <= Stacks; ++s) SetCaption(s, QString::fromLatin1(letters[s - 1]));
+    // One letter a stack, down the left column and then the right.
+    //: The win display's left column, a letter on each stack: at most four letters
+    const QString left = QCoreApplication::translate("GameRules", "You");
+    //: The win display's right column, a letter on each stack: at most four letters
+    const QString right = QCoreApplication::translate("GameRules", "Won");
+    for (int s = 1; s <= Stacks; ++s) {
+        const QString &word = s <= 4 ? left : right;
+        const int k = (s - 1) % 4;
+        SetCaption(s, k < word.size() ? QString(word.at(k)) : QString());
+    }
     SetFlag(view_.MenusEnabled, Place::Menus, true);
     WinPos = 1;
     SetWonTimer(true);

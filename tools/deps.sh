@@ -16,6 +16,7 @@ packages=(
   at-spi2-core python3-pyatspi
   imagemagick
   desktop-file-utils appstream appstream-util
+  qt6-l10n-tools qt6-translations-l10n gettext
 )
 [[ ${1:-} == deb ]] && packages+=(debhelper dpkg-dev lintian)
 

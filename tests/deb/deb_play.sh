@@ -4,7 +4,8 @@
 # Installs the package on this machine (apt-get, so its Depends must resolve), checks the
 # Debian layout, then an ordinary user made for the test starts /usr/games/quillmoor under
 # an X server of its own, plays a whole game and leaves: the history must be in that
-# user's own settings file. A package that was not installed before is purged after.
+# user's own settings file. Root then plays too, and nothing appears in the program's
+# folder. A package that was not installed before is purged after.
 set -uo pipefail
 deb=$(readlink -f "$1") plan=$2
 [[ $(id -u) -eq 0 ]] || { echo "skipped: installing a package and adding a user need root"; exit 77; }
@@ -51,5 +52,12 @@ grep -qx 'Exec=/usr/games/quillmoor' /usr/share/applications/quillmoor.desktop |
 make_player
 as_player "$work/home" /usr/games/quillmoor || fail "the installed game as $player"
 check_history "$work/home/.config/quillmoor/quillmoor.INI"
-[[ ! -e /usr/lib/games/quillmoor/quillmoor.INI ]] || fail "a settings file appeared in /usr/lib/games/quillmoor"
-echo "ok - $player played the installed package; the history is in the player's own file"
+# Root could write into the program's folder, and must not either.
+mkdir -p "$work/root"
+env -i PATH="$PATH" HOME="$work/root" LANG=C.UTF-8 \
+    bash "$work/play_installed.sh" /usr/games/quillmoor "$work/clicks" || fail "the installed game as root"
+grep -q '^Previous0=PlumbKiwi' "$work/root/.config/quillmoor/quillmoor.INI" ||
+    fail "root's game is not in root's own settings file"
+[[ -z $(ls -A /usr/lib/games/quillmoor | grep -vx 'quillmoor\|KESTRIN.*\.HLP\|help') ]] ||
+    fail "the game wrote into /usr/lib/games/quillmoor: $(ls -A /usr/lib/games/quillmoor)"
+echo "ok - $player and root played the installed package; each history is in its player's own file"

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running game's window as a screen reader does, through AT-SPI: every card
-# place and counter is named, and a draw and a play by keyboard rename the places they
-# change and announce it (name-change events, the focus on the draw pile).
+# place and counter is named and offers only actions that act, a draw and a play by
+# keyboard rename the places they change and announce it (name-change events, the focus
+# on the draw pile), and the About window holds no frame without a name.
 # Run by atspi_names.sh with the game started and "PlumbKiwi" dealt.
 import subprocess
 import sys
@@ -58,8 +59,12 @@ def named(frame, start):
     return [o for o in places(frame) if showing(o) and o.name.startswith(start)]
 
 
-def value(o):
-    return o.queryValue().currentValue
+def actions(o):
+    try:
+        a = o.queryAction()
+    except NotImplementedError:
+        return []
+    return [a.getName(i) for i in range(a.nActions)]
 
 
 heard = []
@@ -95,9 +100,9 @@ for name in ["Draw pile, 9 cards", "Draw pile counter, 9", "Plays, 2",
     check(name in seen, "named \"%s\"" % name)
 draw = named(frame, "Draw pile, ")[0]
 check(draw.getRoleName() == "push button", "the draw pile is a button")
-check(value(draw) == 9, "the draw pile's value is its 9 cards")
-check(value(named(frame, "Table pile 4,")[0]) == 8, "table pile 4's value is its 8 cards")
-check(value(named(frame, "Plays, ")[0]) == 2, "the Plays counter's value is 2")
+check(actions(draw) == ["Press"], "the draw pile offers Press alone (%s)" % actions(draw))
+idle = sorted({o.name for o in here if showing(o) and ("Increase" in actions(o) or "Decrease" in actions(o))})
+check(not idle, "no place offers Increase or Decrease (%s)" % idle)
 
 # --- A draw by keyboard: Escape shows the focus on the draw pile, Space draws.
 keys("Escape", "space")
@@ -110,7 +115,6 @@ check(len([n for n in seen if n.startswith("Play pile ") and " of 9, " in n]) ==
 # The spread pile's own place is hidden now, but still says where its cards went.
 check("Table pile 1, spread in the play pile" in {o.name for o in places(frame)},
       "table pile 1 is spread in the play pile")
-check(value(draw) == 8, "the draw pile's value is now 8")
 changed = {n for t, n, _ in heard if t.startswith("object:property-change:accessible-name")}
 check("Draw pile, 8 cards" in changed, "the draw pile's new name was announced")
 check("Play pile 9 of 9, ace of clubs" in changed, "the card drawn was announced")
@@ -135,5 +139,28 @@ pile = named(frame, "Table pile 4, ")[0]
 check(pile.getState().contains(pyatspi.STATE_FOCUSED), "table pile 4 has the focus")
 check(pile.description == "Played the king of clubs onto Kings stack 1",
       "table pile 4 tells the card played (%r)" % pile.description)
+
+# --- The About window (the welcome window of the start-up): its bevel is a decoration.
+keys("alt+h", "a")
+about = None
+for _ in range(50):
+    about = next((w for app in pyatspi.Registry.getDesktop(0) if app and app.name == "Quillmoor"
+                  for w in app if w.name == "About" and showing(w)), None)
+    if about:
+        break
+    time.sleep(0.1)
+check(about is not None, "Help, About opens the About window")
+if about:
+    inside = []
+
+    def walk(o):
+        for c in o:
+            inside.append(c)
+            walk(c)
+    walk(about)
+    frames = [o.getRoleName() for o in inside if showing(o) and o.getRoleName() == "frame"
+              and not o.name.strip()]
+    check(not frames, "no unnamed frame in the About window (%s)" % frames)
+    keys("Return")
 
 sys.exit(1 if failures else 0)

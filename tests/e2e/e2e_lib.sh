@@ -5,6 +5,10 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The game in English, whatever the language of the desktop the tests run on: the
+# scripts read its captions and names.
+export LANGUAGE=en
+
 # e2e_begin: makes the work folder (`work`) and the exit trap that stops whatever the
 # script started (e2e_stop) and then removes the folder. E2E_KEEP keeps the folder.
 e2e_begin() {

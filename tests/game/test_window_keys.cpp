@@ -257,6 +257,7 @@ TEST_F(Keys, UndoKeysActOnlyWhileUndoIsEnabled) {
     Press(Qt::Key_Z, Qt::ControlModifier);   // nothing to undo yet
     Press(Qt::Key_Backspace);
     EXPECT_EQ(w->State(), dealt);
+    EXPECT_TRUE(FocusShown());   // a key of the table all the same: the mark shows
     Press(Qt::Key_Escape);
     Press(Qt::Key_Space);   // a draw
     ASSERT_EQ(w->State().DrawCount, dealt.DrawCount - 1);
@@ -295,6 +296,35 @@ TEST_F(Keys, PeekKeyStartsAndEndsAPeekLikeTheRightButton) {
     GoTo(drawPile);   // only a table pile is peeked at
     Press(Qt::Key_P);
     EXPECT_EQ(w->State().PeekPile, 0);
+}
+
+// Undo under an open peek would change piles the panel hides: every key of the table
+// ends the peek first, then does what it does without one.
+TEST_F(Keys, EveryKeyOfTheTableEndsAPeekBeforeItActs) {
+    WriteSettings("PlumbKiwi");
+    StartUp("PlumbKiwi");
+    Settle();
+    const int dealt = w->State().DrawCount;
+    struct Row { Qt::Key key; Qt::KeyboardModifiers mods; };
+    const Row undoKeys[] = {{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backspace, {}}};
+    for (const Row &row : undoKeys) {
+        GoTo(drawPile);
+        Press(Qt::Key_Space);   // a draw, which Undo takes back
+        ASSERT_EQ(w->State().DrawCount, dealt - 1);
+        GoTo(pile(4));
+        Press(Qt::Key_P);
+        ASSERT_TRUE(w->Ctl.panPeek->isVisible());
+        Press(row.key, row.mods);
+        EXPECT_FALSE(w->Ctl.panPeek->isVisible()) << row.key;
+        EXPECT_EQ(w->State().PeekPile, 0) << row.key;
+        EXPECT_EQ(w->State().DrawCount, dealt) << row.key;
+        EXPECT_TRUE(FocusShown()) << row.key;
+    }
+    GoTo(pile(4));
+    Press(Qt::Key_P);
+    Press(Qt::Key_Tab);   // the next area: the draw pile
+    EXPECT_FALSE(w->Ctl.panPeek->isVisible());
+    EXPECT_EQ(K().Focus(), drawPile);
 }
 
 TEST_F(Keys, ACardTwoStacksWantWaitsOnTheFirstOfThemForTheChoice) {

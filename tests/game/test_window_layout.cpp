@@ -8,6 +8,7 @@
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Label3d.h"
+#include "Version.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -236,7 +237,7 @@ TEST(AboutWindow, WelcomeFirstThenAbout) {
     EXPECT_EQ(a.pan_About->geometry(), QRect(10, 4, 267, 253));
     EXPECT_EQ(a.lbl_Desc1->text(), "Quillmoor");
     EXPECT_EQ(a.lbl_Desc1->pos(), QPoint(77, 8));
-    EXPECT_EQ(a.lbl_Desc2->text(), "Version 1.2");
+    EXPECT_EQ(a.lbl_Desc2->text(), "Version " QUILLMOOR_VERSION);   // "Version 1.2" for 1.2
     EXPECT_EQ(a.lbl_Desc2->pos(), QPoint(91, 28));
     EXPECT_EQ(a.Carddeck1->pos(), QPoint(94, 143));
     EXPECT_EQ(a.Carddeck1->CardNum(), 0);

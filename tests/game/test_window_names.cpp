@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads in the main window and its dialogs: every card place named
 // after what it shows, with its number of cards; the counters' numbers; the names
-// renamed as the game changes them; no control without a name.
+// renamed as the game changes them; no action that does nothing; no control without a
+// name.
 #include "Carddeck.h"
 #include "FrmmainKeys.h"
 #include "FrmmainPanel.h"
@@ -24,7 +25,6 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 void PrintTo(const QStringList &l, std::ostream *os) {
     *os << "\n  " << l.join("\n  ").toStdString();
 }
-void PrintTo(const QVariant &v, std::ostream *os) { *os << v.toString().toStdString(); }
 
 namespace quillmoor::test {
 namespace {
@@ -32,11 +32,6 @@ namespace {
 QString nameOf(QObject *o) {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
     return i ? i->text(QAccessible::Name) : QString();
-}
-
-QVariant numberOf(QObject *o) {
-    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
-    return i && i->valueInterface() ? i->valueInterface()->currentValue() : QVariant();
 }
 
 TEST(CardNames, EveryCodeByRankAndSuit) {
@@ -84,15 +79,11 @@ TEST_F(Names, CardPlacesSayWhatTheyShowAndFollowADrawAndAPlay) {
     const GameState &s = w->State();
     const int left = s.DrawCount;
     EXPECT_EQ(nameOf(c.card_Drawpile), QStringLiteral("Draw pile, %1 cards").arg(left));
-    EXPECT_EQ(numberOf(c.card_Drawpile), left);
-    EXPECT_EQ(numberOf(c.pan_Drawpile), left);
     EXPECT_EQ(nameOf(c.TableCardCtl[4]),
               QStringLiteral("Table pile 4, king of clubs, %1 cards").arg(s.TableCount[4]));
-    EXPECT_EQ(numberOf(c.TableCardCtl[4]), int(s.TableCount[4]));
     EXPECT_EQ(nameOf(c.StackLabel[1]), "Kings stack 1, empty, needs the king of clubs");
     EXPECT_EQ(nameOf(c.StackLabel[5]), "Aces stack 1, empty, needs the ace of clubs");
     EXPECT_EQ(nameOf(c.pan_Plays), QStringLiteral("Plays, %1").arg(s.PlaysCount));
-    EXPECT_EQ(numberOf(c.pan_Plays), int(s.PlaysCount));
     EXPECT_EQ(nameOf(c.PlayCardCtl[1]), "Play pile, empty");
 
     Click(c.card_Drawpile, Qt::LeftButton, {35, 20});   // the ace of clubs, onto pile 1
@@ -109,7 +100,6 @@ TEST_F(Names, CardPlacesSayWhatTheyShowAndFollowADrawAndAPlay) {
     QCoreApplication::processEvents();
     ASSERT_EQ(s.StackNeed[1], 51);
     EXPECT_EQ(nameOf(c.StackCardCtl[1]), "Kings stack 1, king of clubs, needs the queen of clubs");
-    EXPECT_EQ(numberOf(c.StackCardCtl[1]), 1);
     EXPECT_EQ(nameOf(c.TableCardCtl[4]), QStringLiteral("Table pile 4, %1, %2 cards")
                                              .arg(CardName(s.TablePile[4][s.TableCount[4]]))
                                              .arg(s.TableCount[4]));
@@ -143,6 +133,24 @@ TEST_F(Names, AReadersPressOnAPlaceIsTheClick) {
     EXPECT_EQ(s.CardsLeft, 103);
 }
 
+// A reader offers Increase and Decrease on anything with a value, and they would report
+// success and change nothing: a place's number is in its name, and its one action is the
+// press (a button's) that plays.
+TEST_F(Names, APlaceOffersOnlyTheActionThatActs) {
+    const TMainControls &c = w->Ctl;
+    QList<QWidget *> places = {c.card_Drawpile, c.pan_Drawpile, c.pan_Plays};
+    for (int p = 1; p <= TablePiles; ++p) places << c.TableCardCtl[p];
+    for (int k = 1; k <= PileSlots; ++k) places << c.PlayCardCtl[k] << c.PeekCardCtl[k];
+    for (int st = 1; st <= Stacks; ++st) places << c.StackCardCtl[st] << c.StackLabel[st];
+    for (QWidget *place : places) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(place);
+        EXPECT_EQ(i->valueInterface(), nullptr) << nameOf(place).toStdString();
+        const QStringList acts = i->actionInterface() ? i->actionInterface()->actionNames() : QStringList();
+        const QStringList press = {QAccessibleActionInterface::pressAction()};
+        EXPECT_EQ(acts, i->role() == QAccessible::Button ? press : QStringList()) << nameOf(place).toStdString();
+    }
+}
+
 // Walks everything a reader can reach from `root` and lists the controls without a name.
 void unnamed(QAccessibleInterface *i, const QString &path, QStringList &out) {
     static const QList<QAccessible::Role> needName = {
@@ -150,7 +158,8 @@ void unnamed(QAccessibleInterface *i, const QString &path, QStringList &out) {
         QAccessible::EditableText, QAccessible::List, QAccessible::ComboBox,
         QAccessible::Graphic, QAccessible::Client, QAccessible::Table,
         QAccessible::PageTab, QAccessible::PageTabList, QAccessible::StaticText,
-        QAccessible::Grouping, QAccessible::ScrollBar, QAccessible::Pane, QAccessible::Dialog};
+        QAccessible::Grouping, QAccessible::ScrollBar, QAccessible::Pane, QAccessible::Dialog,
+        QAccessible::Border};
     if (!i || i->state().invisible) return;
     const QString here = path + "/" + (i->object() ? i->object()->metaObject()->className() : "?");
     if (needName.contains(i->role()) && i->text(QAccessible::Name).trimmed().isEmpty())

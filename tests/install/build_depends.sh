@@ -8,7 +8,7 @@ set -uo pipefail
 src=$1
 listed=$(sed -n '/^packages=(/,/^)/p' "$src/tools/deps.sh" | sed '1d;$d' | tr -s ' \n' '\n' | sed '/^$/d')
 declared=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$src/debian/control" | sed 's/^Build-Depends://' |
-           tr ',' '\n' | sed 's/(.*)//; s/^[[:space:]]*//; s/[[:space:]]*$//' | sed '/^$/d; /^[A-Z]/d')
+           tr ',' '\n' | sed 's/(.*)//; s/<[^>]*>//; s/^[[:space:]]*//; s/[[:space:]]*$//' | sed '/^$/d; /^[A-Z]/d')
 missing=()
 for p in $listed; do
     [[ $p == build-essential ]] && continue

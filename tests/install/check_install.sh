@@ -25,6 +25,10 @@ bin=$prefix/$bin_dir
 
 # The help file and its pictures lie in the game's folder.
 cmp -s "$src/resources/help/KESTRIN.HLP" "$game/KESTRIN.HLP" || fail "KESTRIN.HLP not installed in $game"
+for help in "$src"/resources/help/KESTRIN.*.HLP; do
+  [[ -e $help ]] || continue
+  cmp -s "$help" "$game/${help##*/}" || fail "${help##*/} not installed in $game"
+done
 for picture in "$build"/game/help/*.png; do
   [[ -e $picture ]] || continue
   cmp -s "$picture" "$game/help/$(basename "$picture")" || fail "help picture $(basename "$picture") not installed"
@@ -44,13 +48,14 @@ entry=$prefix/share/applications/quillmoor.desktop
 if [[ -f $entry ]]; then
   grep -qx "Exec=$bin/quillmoor" "$entry" || fail "desktop entry: $(grep '^Exec=' "$entry")"
   grep -qx "Categories=Game;CardGame;" "$entry" || fail "desktop entry categories"
+  grep -q '^Comment\[de\]=' "$entry" || fail "desktop entry not translated"
   if command -v desktop-file-validate >/dev/null; then
     out=$(desktop-file-validate "$entry" 2>&1) && [[ -z $out ]] || fail "installed entry: $out"
   fi
 else
   fail "no desktop entry in $prefix/share/applications"
 fi
-cmp -s "$src/resources/desktop/org.quillmoor.quillmoor.metainfo.xml" \
+cmp -s "$build/resources/desktop/org.quillmoor.quillmoor.metainfo.xml" \
   "$prefix/share/metainfo/org.quillmoor.quillmoor.metainfo.xml" || fail "metainfo not installed"
 
 # The icon at every size the pictures come in.

@@ -25,6 +25,7 @@ cmake --install "$build" --component Unspecified --prefix "$prefix" >"$work/inst
     { cat "$work/install.log"; fail "install"; }
 game=$(dirname "$(readlink -f "$prefix/$program")")
 printf '[PlumbKiwi]\r\nCard Back=3\r\n' >"$game/quillmoor.INI"   # the shipped defaults
+installed=$(ls -A "$game")
 "$plan" >"$work/clicks" 2>/dev/null || fail "no plan for the test deal"
 make_player
 
@@ -33,7 +34,7 @@ as_player "$home" "$prefix/$program" || fail "the game as $player"
 own=$home/.config/quillmoor/quillmoor.INI
 check_history "$own"
 grep -qx 'Card Back=3' "$work/own.txt" || fail "the defaults beside the program were not copied"
-[[ $(ls -A "$game" | sort | tr '\n' ' ') == "KESTRIN.HLP help quillmoor quillmoor.INI " ]] ||
+[[ $(ls -A "$game") == "$installed" ]] ||
     fail "the program's folder changed: $(ls -A "$game")"
 echo "ok - $player played on a system install; the history is in $own"
 

@@ -8,6 +8,7 @@
 #include "PageDrag.h"
 #include "Pictures.h"
 #include "SoundNames.h"
+#include "WholeNames.h"
 #include "frmoptn.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTabWidget>
@@ -76,6 +79,19 @@ struct Fixture {
     QString Folder() const { return QDir(dir.path()).canonicalPath(); }
 };
 
+// The darkest pixel of a radio button's caption: the ink its text is drawn in.
+QRgb CaptionInk(QRadioButton *radio) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect caption = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    const QImage image = radio->grab().toImage();
+    QRgb ink = qRgb(255, 255, 255);
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < qGray(ink)) ink = image.pixel(x, y);
+    return ink;
+}
+
 // Where a child's point lies in its window.
 QPoint InWindow(QWidget *w, QPoint p) { return w->mapTo(w->window(), p); }
 
@@ -89,6 +105,10 @@ private slots:
     void fileListMatchesWavInAnyCase();
     void folderListShowsPathAndSubfolders();
     void driveChooserOffersRootsAndHome();
+    void folderIconsIndentWithTheirNames();
+    void longNamesCanBeReadWhole();
+    void longPathsLoseWholeFolderNames_data();
+    void longPathsLoseWholeFolderNames();
     void dropAssignsNameAndFolder();
     void longNameShownWholeStoredCut();
     void innerDotRemovedOnShowForEvents1To10_data();
@@ -224,6 +244,95 @@ void TestSoundPage::driveChooserOffersRootsAndHome() {
     QVERIFY(FolderLiesIn("/home/a", "/home/a"));
     QVERIFY(FolderLiesIn("/home/a/b", "/home/a"));
     QVERIFY(!FolderLiesIn("/home/ab", "/home/a"));
+}
+
+// The left edge of what is drawn in each entry of a list: its icon.
+int IconLeft(QListWidget *list, int row) {
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect band = list->visualItemRect(list->item(row));
+    const QRgb base = list->palette().color(QPalette::Base).rgb();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (image.pixel(x, y) != base) return x;
+    return -1;
+}
+
+void TestSoundPage::folderIconsIndentWithTheirNames() {
+    Fixture f;
+    f.Show();
+    TFolderList *list = f.dlg->dirSound;
+    const int depth = int(PathDownTo(QDir::cleanPath(f.dir.path())).size()) - 1;   // the folder's own
+    QCOMPARE(list->currentRow(), depth);
+    list->clearSelection();   // a highlight would start where the entry does
+    QVERIFY(!list->item(0)->icon().isNull());
+    const int root = IconLeft(list, 0);
+    QVERIFY(root >= 0);
+    for (int row = 1; row < list->count(); ++row) {
+        if (!list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) break;
+        const int level = std::min(row, depth + 1);   // the subfolders lie one level further
+        QCOMPARE(IconLeft(list, row) - root, level * EntryIndent);
+    }
+}
+
+// A name wider than its list is not cut: its entry is as wide as it, and the list scrolls
+// that far sideways.
+void TestSoundPage::longNamesCanBeReadWhole() {
+    Fixture f;
+    const QString folder = QStringLiteral("a_folder_with_a_name_far_wider_than_the_list");
+    QDir(f.dir.path()).mkdir(folder);
+    f.dlg->dirSound->SetFolder(f.dir.path());
+    f.Show();
+    const std::pair<QListWidget *, QString> rows[] = {
+        {f.dlg->dirSound, folder}, {f.dlg->lst_Sound, QStringLiteral("a_very_long_wave_file_name_indeed.wav")}};
+    for (const auto &[list, name] : rows) {
+        const auto found = list->findItems(name, Qt::MatchEndsWith);
+        QCOMPARE(found.size(), 1);
+        const QRect entry = list->visualItemRect(found.first());
+        QVERIFY2(entry.width() >= list->iconSize().width() + list->fontMetrics().horizontalAdvance(name),
+                 qPrintable(name));
+        QVERIFY2(list->horizontalScrollBar()->maximum() >= entry.right() - list->viewport()->width(),
+                 qPrintable(name));
+        QCOMPARE(entry.height(), EntryHeight);
+    }
+}
+
+void TestSoundPage::longPathsLoseWholeFolderNames_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("fits");   // whole in the page's box
+    QTest::newRow("short") << QStringLiteral("/home") << true;
+    QTest::newRow("deep") << QStringLiteral("/tmp/tmp.eTbDHI2sRr/home/players/sounds") << false;
+    QTest::newRow("one long") << QStringLiteral("/media/a_drive_with_a_very_long_name_indeed") << false;
+    QTest::newRow("two long") << QStringLiteral("/srv/a_first_long_folder_name/and_a_second_one") << false;
+}
+
+// A path keeps its first folder and as many of its last as fit, each whole; only a single
+// name wider than the room is cut (in its middle). The list that drops down, and the
+// tooltip, show it whole.
+void TestSoundPage::longPathsLoseWholeFolderNames() {
+    QFETCH(QString, path);
+    QFETCH(bool, fits);
+    Fixture f;
+    TDriveCombo *box = f.dlg->drvSound;
+    const QFontMetrics metrics = box->fontMetrics();
+    const QStringList names = path.split(u'/');
+    for (int width = 40; width <= 400; width += 20) {
+        const QString shown = ShortPath(path, metrics, width);
+        QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+        if (metrics.horizontalAdvance(path) <= width) {
+            QCOMPARE(shown, path);
+            continue;
+        }
+        const QStringList parts = shown.split(u'/');
+        if (parts.size() == 1) continue;   // the last name alone, cut
+        QCOMPARE(parts.last(), names.last());
+        for (const QString &part : parts) QVERIFY2(part == "…" || names.contains(part), qPrintable(shown));
+    }
+    f.Show();
+    box->SetDrives({QStringLiteral("/"), path});
+    box->setCurrentIndex(1);
+    QCOMPARE(box->ShownText() == path, fits);
+    QCOMPARE(box->toolTip(), path);
+    QVERIFY(box->view()->minimumWidth() >= metrics.horizontalAdvance(path));
 }
 
 void TestSoundPage::dropAssignsNameAndFolder() {
@@ -423,7 +532,7 @@ void TestSoundPage::mouseDragsThroughThePage() {
     // A file onto a label assigns it.
     QListWidget *list = d.lst_Sound;
     const QRect bellRow = list->visualItemRect(list->findItems("bell.wav", Qt::MatchExactly).first());
-    const QPoint bell = list->viewport()->mapTo(list, bellRow.center());
+    const QPoint bell = list->viewport()->mapTo(list, QPoint(bellRow.left() + 30, bellRow.center().y()));
     QVERIFY(drag(list, bell, d.lbl_Sound[5]));
     QCOMPARE(f.state.SoundName[5], QStringLiteral("bell"));
     // A file onto the bin, a label onto a label: refused.
@@ -525,6 +634,13 @@ void TestSoundPage::withoutWaveOutput() {
     QVERIFY(f.dlg->popDelete->isEnabled());
     QCOMPARE(f.dlg->grp_sound->toolTip(), QStringLiteral("This System is Incapable of Playing WAV Files"));
     f.Show();
+    // "On" looks disabled: its caption in the disabled palette's grey, well lighter than
+    // the black of "Off" and well darker than the dialog's face.
+    const int face = qGray(f.dlg->grp_sound->palette().color(QPalette::Window).rgb());
+    const int grey = qGray(f.dlg->rad_On->palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    const int on = qGray(CaptionInk(f.dlg->rad_On)), off = qGray(CaptionInk(f.dlg->rad_Off));
+    QVERIFY2(off <= 8 && std::abs(on - grey) <= 8 && on - off >= 48 && face - on >= 48,
+             qPrintable(QStringLiteral("off %1, on %2, grey %3, face %4").arg(off).arg(on).arg(grey).arg(face)));
     QTest::mouseClick(f.dlg->rad_On, Qt::LeftButton);
     QVERIFY(!f.state.SoundOn);
     // Assigning and the speaker still work.

@@ -164,6 +164,24 @@ TEST_F(HistoryDialog, TotalsStandUnderTheColumnsAndTheScrollBarClosesTheGrid) {
     EXPECT_EQ(grid->viewport()->width(), end - left);
 }
 
+// The grid has the focus when the dialog opens (Enter means OK), and no cell is marked
+// for it: the "< 10" heading looks as every other row's heading does.
+TEST_F(HistoryDialog, NoRowHeadingIsDrawnAsChosen) {
+    Tfrm_Hist d(PlayerName, profile, file);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(QApplication::focusWidget(), d.grd_History);
+    QTableWidget *grid = d.grd_History;
+    const QImage shown = grid->viewport()->grab().toImage();
+    // Each heading's right half, where its short label does not reach.
+    auto plain = [&](int row) {
+        const QRect cell = grid->visualItemRect(grid->item(row, 0));
+        return shown.copy(cell.adjusted(cell.width() / 2, 0, 0, 0));
+    };
+    for (int row : {0, 2, 5}) EXPECT_EQ(plain(row), plain(1)) << "row " << row;
+}
+
 // Tab leaves the grid for the buttons, and Shift+Tab comes back.
 TEST_F(HistoryDialog, TabReachesZeroAndOK) {
     Tfrm_Hist d(PlayerName, profile, file);

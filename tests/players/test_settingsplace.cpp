@@ -126,6 +126,22 @@ TEST_F(SettingsPlaceTest, AWritableProgramFolderKeepsTheFileBesideTheProgram) {
     });
 }
 
+// A packaged build never writes into its own folder, even one it could write (as root
+// can): the player's own file, started from the defaults, and the folder left as it was.
+TEST_F(SettingsPlaceTest, ABuildThatKeepsOutOfItsFolderUsesThePlayersOwnEvenWhereItCouldWrite) {
+    Chmod(Game(), 0777);
+    const Environment env(QByteArray(), Home().toUtf8());
+    AsOrdinaryUser([&] {
+        const SettingsPlace place = ChooseSettingsPlace(Program(), false);
+        EXPECT_EQ(place.fileName, Own());
+        EXPECT_TRUE(place.writable);
+        EXPECT_EQ(place.tried, QStringList({Home() + "/.config/quillmoor"}));
+        EXPECT_EQ(Get(Own()), Defaults);
+    });
+    EXPECT_EQ(QDir(Game()).entryList(QDir::Files | QDir::Hidden), QStringList({"quillmoor.INI"}));
+    EXPECT_EQ(Get(Beside()), Defaults);
+}
+
 // Which per-user folder is used, and that its first file is a copy of the defaults.
 struct UserFolderCase {
     const char *name;

@@ -1,17 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the captions of a window that its controls cut off, at the scale the program
-// runs at (text at a higher scale is drawn unhinted, and a little wider).
+// runs at (text at a higher scale is drawn unhinted, and a little wider): in buttons,
+// labels, group boxes, bevelled labels, tabs, grid headings and the menu bar, and any of
+// these that reaches past the edge of the control it lies on.
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "Label3d.h"
 
 namespace quillmoor::testing {
 
@@ -68,7 +81,40 @@ inline QStringList CutCaptions(QWidget &top) {
     };
     for (QWidget *w : top.findChildren<QWidget *>()) {
         if (!w->isVisibleTo(&top)) continue;
-        if (auto *push = qobject_cast<QPushButton *>(w)) {
+        // A caption that runs past its parent's edge is cut there, whatever its own size.
+        QString caption;
+        if (auto *l = qobject_cast<QLabel *>(w)) caption = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w)) caption = b->text();
+        else if (auto *l3 = qobject_cast<TLabel3d *>(w)) caption = l3->Caption();
+        if (!caption.isEmpty() && w->parentWidget() && !w->isWindow() &&
+            !w->parentWidget()->rect().contains(w->geometry()))
+            report(w, caption + QStringLiteral("\" past its parent's edge \""));
+        if (auto *label3d = qobject_cast<TLabel3d *>(w)) {
+            // One line: the caption breaks at blanks into lines the control may not have.
+            const QString text = label3d->ShowAccelChar() ? DrawnText(label3d->Caption()) : label3d->Caption();
+            if (!text.isEmpty() && QFontMetrics(label3d->font()).horizontalAdvance(text) >
+                                       label3d->CaptionRect().width())
+                report(w, label3d->Caption());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
+            const int room = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (InkWidth(DrawnText(tabs->tabText(i)), tabs->font(), scale) + room / 2 >
+                    tabs->tabRect(i).width())
+                    report(w, tabs->tabText(i));
+        } else if (auto *grid = qobject_cast<QTableWidget *>(w)) {
+            const QFontMetrics fm(grid->horizontalHeader()->font());
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem *head = grid->horizontalHeaderItem(c);
+                if (head && fm.horizontalAdvance(head->text()) + 6 > grid->columnWidth(c))
+                    report(w, head->text());
+            }
+        } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            // Every entry on the bar itself, none moved behind the bar's overflow button.
+            for (QAction *a : bar->actions()) {
+                const QRect r = bar->actionGeometry(a);
+                if (a->isVisible() && (r.isEmpty() || r.right() >= bar->width())) report(w, a->text());
+            }
+        } else if (auto *push = qobject_cast<QPushButton *>(w)) {
             // Centred with its picture: both must fit between the frame's margins.
             if (push->text().isEmpty()) continue;
             const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
@@ -76,13 +122,38 @@ inline QStringList CutCaptions(QWidget &top) {
             if (InkWidth(DrawnText(push->text()), push->font(), scale) + icon + margin > push->width())
                 report(w, push->text());
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            if (!button->text().isEmpty() && !SameWhenWidened(w, w->rect())) report(w, button->text());
+            if (button->text().isEmpty()) continue;
+            // A check box or radio button clips its caption at its edge: the caption,
+            // from where the style starts it, must end inside.
+            bool fits = SameWhenWidened(w, w->rect());
+            const bool radio = qobject_cast<QRadioButton *>(w), check = qobject_cast<QCheckBox *>(w);
+            if (radio || check) {
+                QStyleOptionButton opt;
+                opt.initFrom(button);
+                opt.text = button->text();
+                const QRect contents = button->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, button);
+                fits = fits && contents.left() + InkWidth(DrawnText(button->text()), button->font(), scale) <=
+                                   button->width();
+            }
+            if (!fits) report(w, button->text());
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
-            const bool centred = label->alignment() & Qt::AlignHCenter;
-            const bool cutOff = centred ? InkWidth(DrawnText(label->text()), label->font(), scale) >
-                                              label->contentsRect().width()
-                                        : !SameWhenWidened(w, w->rect());
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                continue;
+            // A label clips its text at its edge, wherever the text starts: every line
+            // must fit in the room inside the label's margins (and a wrapped text in its
+            // height). The access letter's "&" is drawn only for a label with a buddy.
+            const QRect contents = label->contentsRect();
+            const int room = contents.width() - 2 * label->margin() - std::max(label->indent(), 0);
+            bool cutOff = false;
+            if (label->wordWrap()) {
+                cutOff = label->heightForWidth(label->width()) > label->height();
+            } else {
+                const QString text = label->buddy() ? DrawnText(label->text()) : label->text();
+                for (const QString &line : text.split(u'\n'))
+                    cutOff = cutOff || InkWidth(line, label->font(), scale) > room;
+            }
             if (cutOff) report(w, label->text());
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             QStyleOptionGroupBox opt;

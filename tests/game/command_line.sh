@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: command_line.sh PROGRAM
+# The real program, with no display at all: --help and --version print and end with 0,
+# an unknown option prints the usage on standard error and ends with 2.
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$work/out" 2>"$work/err"; }
+fail() { echo "FAIL: $*"; echo "--- stdout"; cat "$work/out"; echo "--- stderr"; cat "$work/err"; exit 1; }
+
+run --help; rc=$?
+[[ $rc == 0 ]] || fail "--help ended with $rc"
+grep -q '^Usage: quillmoor' "$work/out" && [[ ! -s $work/err ]] || fail "--help printed elsewhere"
+for word in --version XDG_CONFIG_HOME HOME; do
+    grep -q -- "$word" "$work/out" || fail "the usage does not name $word"
+done
+run --version; rc=$?
+[[ $rc == 0 && $(cat "$work/out") =~ ^Quillmoor\ [0-9]+\.[0-9]+$ && ! -s $work/err ]] || fail "--version: $rc"
+run --no-such-option; rc=$?
+[[ $rc == 2 && ! -s $work/out ]] || fail "an unknown option ended with $rc"
+grep -q '^Usage: quillmoor' "$work/err" || fail "no usage on standard error"
+echo "ok - --help, --version and an unknown option end before the toolkit starts"
