@@ -32,44 +32,22 @@ readonly MARKERS=(
   "7 521 379"   # play-pile row
 )
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The X server, waiting for windows and the clean-up are the end-to-end tests' own.
+source "$root/tests/e2e/e2e_lib.sh"
+e2e_begin
 
-# start_x SIZE: a private X server; sets DISPLAY.
-start_x() {
-  local fifo=$work/display.$RANDOM
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" 2>/dev/null &
-  pids+=($!)
-  for _ in $(seq 100); do [[ -s $fifo ]] && break; sleep 0.05; done
-  [[ -s $fifo ]] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(head -n1 "$fifo")
-}
-
-# find_window TITLE: waits for a visible window with exactly that title.
-find_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 \
-    || { echo "no window \"$1\" appeared" >&2; return 1; }
-}
-
-# start_game SCALE NAME: starts the game, chooses player NAME, waits for the deal;
+# deal_for SCALE NAME: starts the game, chooses player NAME, waits for the deal;
 # sets WIN, and X, Y, WIDTH, HEIGHT of its window, MENU the menu bar's height.
-start_game() {
+deal_for() {
   local scale=$1 name=$2 dialog
-  (cd "$work/game" && HOME=$work/home QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-     exec ./quillmoor) &
-  GAME=$!
-  pids+=($GAME)
-  dialog=$(find_window "Enter Player Name")
+  HOME=$work/home QT_SCALE_FACTOR=$scale start_game game.log "$work/game/quillmoor"
+  GAME=$pid
+  dialog=$(wait_window "Enter Player Name")
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 30 "$name"
   xdotool key Return
-  WIN=$(find_window "Quillmoor - $name")
+  WIN=$(wait_window "Quillmoor - $name")
   xdotool windowfocus --sync "$WIN"
   sleep 2   # the deal, card by card
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
@@ -102,7 +80,7 @@ capture() {
 end_game() {
   xdotool windowfocus --sync "$WIN"
   xdotool key F7
-  timeout 10 tail --pid="$GAME" -f /dev/null || kill "$GAME"
+  wait_exit "$GAME" || true
 }
 
 # number_parts IN OUT: yellow numbered markers on the parts of the window.
@@ -140,8 +118,8 @@ mkdir -p "$work/game" "$work/home" "$root/docs"
 cp "$program" "$work/game/quillmoor"
 cp "$build/game/KESTRIN.HLP" "$work/game/" 2>/dev/null || true
 
-start_x 1024x768
-start_game 1 Rowan
+start_xvfb 1024x768x24
+deal_for 1 Rowan
 click 1 $DRAW_PILE_X $DRAW_PILE_Y
 capture "$work/dealt.png"
 number_parts "$work/dealt.png" "$root/docs/dealt-game.png"
@@ -149,8 +127,9 @@ for _ in 1 2 3 4 5; do play_round 1; done
 capture "$root/docs/screenshot.png"
 end_game
 
-start_x 1600x1200
-start_game 2 Rowan
+e2e_finish "$xvfb_pid" || true
+start_xvfb 1600x1200x24
+deal_for 2 Rowan
 click 2 $DRAW_PILE_X $DRAW_PILE_Y
 capture "$root/docs/screenshot-hidpi.png"
 check_whole_pixels "$root/docs/screenshot-hidpi.png" 2

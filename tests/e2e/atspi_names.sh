@@ -7,23 +7,14 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ -z ${ATSPI_INSIDE:-} ]]; then
-    source "$here/e2e_lib.sh"
-    e2e_begin
-    start_xvfb
-    export ATSPI_INSIDE=1 ATSPI_WORK=$work
-    dbus-run-session -- bash "$0" "$program" 2>"$work/session.log" && status=0 || status=$?
-    grep -v '^dbus-daemon' "$work/session.log" >&2 || true
-    exit "$status"
-fi
-
-# Inside the session: the accessibility bus first, then the game, which finds it.
-work=$ATSPI_WORK
 source "$here/e2e_lib.sh"
+e2e_begin
+start_xvfb
+start_bus
+# The accessibility bus first, then the game, which finds it through the session bus.
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-# The work folder is the outer script's, which removes it once this session has ended.
-trap e2e_stop EXIT
+/usr/libexec/at-spi-bus-launcher --launch-immediately >>"$work/a11y.log" 2>&1 &
+e2e_record "accessibility bus"
 for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 && break

@@ -15,12 +15,12 @@ ini=$work/quillmoor.INI
 
 # Starts the game for Rowan, whose section the file does not hold yet: only a save of
 # the profile writes it.
-start_game() {
+start_rowan() {
     printf '[Settings]\r\nPrevious0=Rowan\r\nPrevious1=Rowan\r\n' >"$ini"
-    "$work/quillmoor" 2>"$work/game.log" &
-    pid=$!
-    wait_window "Enter Player Name" >/dev/null
-    sleep 0.3   # the dialog takes the keyboard
+    start_game
+    local dialog
+    dialog=$(wait_window "Enter Player Name")
+    xdotool windowfocus --sync "$dialog"
     xdotool key Return
     wait_window "Quillmoor - Rowan" >/dev/null
     sleep 0.3   # the first deal
@@ -31,21 +31,21 @@ saved() {
 
 for sig in TERM HUP INT; do
     start_xvfb
-    start_game
-    kill -s "$sig" "$pid"
+    start_rowan
+    e2e_kill "$pid" "$sig"
     status=0
     wait_exit "$pid" || status=$?
     [[ $status -eq 0 ]] || { cat "$work/game.log" >&2; fail "SIG$sig: exit status $status"; }
     saved || { cat "$ini" >&2; fail "SIG$sig: the profile was not saved"; }
-    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+    e2e_finish "$xvfb_pid" || true
     echo "ok - SIG$sig ends the program with the profile saved"
 done
 
 # The X server goes away under the game: the toolkit reports the broken connection and
 # calls exit() itself; what the exit leaves is saved on the way out.
 start_xvfb
-start_game
-kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+start_rowan
+e2e_finish "$xvfb_pid" || true
 status=0
 wait_exit "$pid" || status=$?
 saved || { cat "$work/game.log" "$ini" >&2; fail "X connection lost: the profile was not saved"; }

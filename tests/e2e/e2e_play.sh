@@ -25,15 +25,15 @@ pixel() {   # X Y: the screen's colour there, as "r,g,b"
 
 # --- Exit at start-up: no main window is ever mapped, no settings file is written.
 "$map_watch" >"$work/maps.log" &
-watch_pid=$!
+e2e_record map_watch
+watch_pid=$spawned
 for _ in $(seq 100); do grep -q ready "$work/maps.log" 2>/dev/null && break; sleep 0.05; done
-"$work/quillmoor" 2>"$work/exit.log" &
-pid=$!
+start_game exit.log
 dialog=$(wait_window "Enter Player Name")
 xdotool key --window "$dialog" alt+x
 wait_exit "$pid" || { cat "$work/exit.log" >&2; fail "Exit at start-up: exit status $?"; }
 sleep 0.2
-kill "$watch_pid"
+e2e_finish "$watch_pid" || true
 [[ -e $ini ]] && fail "Exit at start-up wrote $ini"
 grep -qx "Welcome to" "$work/maps.log" || fail "the welcome window was not shown"
 grep -q "^Quillmoor" "$work/maps.log" && fail "the main window was mapped"
@@ -71,8 +71,7 @@ echo "ok - a short game, History, close; the settings file is complete"
 
 # --- The window comes up at the player's Top and Left.
 sed -i 's/^Top=10\r$/Top=57\r/; s/^Left=10\r$/Left=83\r/' "$ini"
-"$work/quillmoor" 2>"$work/again.log" &
-pid=$!
+start_game again.log
 dialog=$(wait_window "Enter Player Name")
 xdotool windowfocus --sync "$dialog"
 xdotool key Return

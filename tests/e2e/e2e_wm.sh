@@ -22,14 +22,12 @@ openbox)
     openbox --sm-disable >"$work/wm.log" 2>&1 &
     ;;
 xfwm4)
-    # xfwm4 reads its settings over a session bus.
-    eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
-        { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a'; bus_pid=$p"; })"
-    e2e_pids+=("$bus_pid")   # forked away: not one of the script's own
+    start_bus   # xfwm4 reads its settings over a session bus
     xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
     ;;
 *) fail "no such window manager" ;;
 esac
+e2e_record "$wm"
 for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
@@ -68,8 +66,7 @@ asks_for() {
 # A dialog with a title bar and no buttons: decorations border and title, functions move.
 title_only() { asks_for "$1" "$2" 0x4 0xa DIALOG; }   # ID WHAT
 start() {   # [NAME]: starts the program and answers the player dialog; sets pid and main
-    "$work/quillmoor" 2>>"$work/program.log" &
-    pid=$!
+    start_game program.log
     dialog=$(wait_window "Enter Player Name")
     xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
     [[ -n ${1:-} ]] && xdotool type --delay 20 "$1"
@@ -83,8 +80,7 @@ finish() {   # closes the main window as the window manager does and waits for t
 }
 
 # --- The start-up dialog: its decorations, a minimise, a close box.
-"$work/quillmoor" 2>>"$work/program.log" &
-pid=$!
+start_game program.log
 dialog=$(wait_window "Enter Player Name")
 title_only "$dialog" "player dialog"
 xdotool windowminimize --sync "$dialog" 2>/dev/null || xdotool windowminimize "$dialog"

@@ -9,8 +9,8 @@ program=$1
 
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
-# -noreset: the desktop's resources set below must outlive each program's run.
-start_xvfb 2400x1800x24 -noreset
+# The desktop's resources set below outlive each program's run: the server never resets.
+start_xvfb 2400x1800x24
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_DPI_ADJUSTMENT_POLICY
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t144\n')"
 cp "$program" "$work/quillmoor"
@@ -22,12 +22,12 @@ dialog_size() {
         printf '[Settings]\r\nPrevious0=Ann\r\nPrevious1=Ann\r\n[Ann]\r\nMininum=0\r\n'
         [[ -n ${1:-} ]] && printf 'Scale=%s\r\n' "$1"
     } >"$work/quillmoor.INI"
-    "$work/quillmoor" 2>>"$work/app.log" &
-    local app_pid=$! id
+    start_game app.log
+    local id
     id=$(wait_window "Enter Player Name")
     sleep 0.3
     xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p'
-    kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+    e2e_finish "$pid" || true
 }
 
 one=$(dialog_size 1)

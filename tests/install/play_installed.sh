@@ -14,19 +14,12 @@ e2e_begin
 fail() { cat "$work/program.log" >&2 2>/dev/null; echo "FAIL: $*" >&2; exit 1; }
 start_xvfb
 
-"$program" 2>"$work/program.log" &
-pid=$!
+start_game program.log "$program"
 if [[ $notice == notice ]]; then
     box=$(wait_window Quillmoor)
     xdotool windowfocus --sync "$box" key Return
 fi
-dialog=$(wait_window "Enter Player Name")
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 20 PlumbKiwi
-xdotool key Return
-main=$(wait_window "Quillmoor - PlumbKiwi")
-eval "$(xdotool getwindowgeometry --shell "$main")"
-cx=$X cy=$((Y + HEIGHT - 435))   # the client area lies below the menu bar
+enter_player PlumbKiwi
 sleep 1   # the first deal
 moves=()
 while read -r x y; do moves+=(mousemove $((cx + x)) $((cy + y)) click 1 sleep 0.04); done <"$clicks"
