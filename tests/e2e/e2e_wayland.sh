@@ -21,8 +21,6 @@ cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
 "$keyplan" >"$work/plan" || fail "no plan"
 
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 background='#204060'
 cat >"$work/weston.ini" <<INI
 [shell]
@@ -38,10 +36,17 @@ start_weston() {
     shift
     weston --config="$work/weston.ini" --backend="$backend-backend.so" --socket="$socket" \
         --idle-time=0 "$@" >"$work/weston-$backend.log" 2>&1 &
-    weston_pid=$!
+    e2e_record "weston ($backend)"
+    weston_pid=$spawned
     for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && break; sleep 0.05; done
     [[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "weston ($backend) did not start"
     export WAYLAND_DISPLAY=$socket
+}
+
+alive() {   # WHAT: the game still runs after WHAT
+    local index
+    e2e_index "$pid" && e2e_running "$index" && return 0
+    wait_exit "$pid" && fail "$1: the game ended" || fail "$1: the game died with status $?"
 }
 
 # --- No window system: words on standard error and status 69, not an abort.
@@ -56,11 +61,11 @@ echo "ok - no window system: said in words, exit status 69"
 # --- The headless compositor offers no seat: the player dialog's name field is painted
 # without the toolkit's text input (which would crash there), and a SIGTERM ends the game.
 start_weston headless
-env -u DISPLAY QT_QPA_PLATFORM=wayland "$work/quillmoor" 2>"$work/headless.log" &
-pid=$!
-sleep 2
-kill -0 "$pid" 2>/dev/null || { wait "$pid" || fail "headless: the game died with status $?"; }
-kill -TERM "$pid"
+unset DISPLAY
+QT_QPA_PLATFORM=wayland start_game headless.log
+sleep 2   # the player dialog comes up, its name field painted (the crash came within a second)
+alive "headless"
+e2e_kill "$pid" TERM
 wait_exit "$pid" || fail "headless: exit status $? after SIGTERM"
 echo "ok - a compositor without a seat: the player dialog stays up, SIGTERM ends the game"
 
@@ -138,7 +143,7 @@ maximise() {   # NAME WIDTH HEIGHT: maximise keeps the window's size, and the ga
     one_window "$1" "$2" "$3"
     click "$(button_x "$wx" "$2" 1)" $((wy + 15))
     sleep 0.5
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "$1: the game died at maximise"; }
+    alive "$1: maximise"
     one_window "$1 after maximise" "$2" "$3"
 }
 
@@ -156,7 +161,6 @@ a_dialog() {
     at=$(sized "$1" "$2" "$3" "over the main window" dialog_box "$work/main.png") || exit 1
     read -r dx dy <<<"$at"
 }
-alive() { kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; fail "$1: the game died"; }; }
 # dialog_buttons NAME WIDTH HEIGHT X Y [X Y]: opens the main window's dialog NAME by
 # clicks at X, Y in the main window, then presses its title bar's maximise (it keeps its size),
 # minimise (it comes straight back: nothing else would while the game waits for it) and
@@ -196,8 +200,7 @@ choose_player() {
 
 # A place an X session saved: Wayland neither applies nor overwrites it.
 printf '[Settings]\r\nPrevious0=PlumbKiwi\r\nPrevious1=PlumbKiwi\r\n[PlumbKiwi]\r\nTop=57\r\nLeft=83\r\n' >"$ini"
-"$work/quillmoor" 2>"$work/game.log" &
-pid=$!
+start_game game.log
 choose_player
 # The main window: 634 x 454 inside the toolkit's frame of 3, 30, 3, 3.
 maximise "main window" 640 487
@@ -238,12 +241,10 @@ echo "ok - the close button ends the game; the file holds the win and the X sess
 # --- The compositor goes away under a game: the toolkit ends the program at once, and
 # the profile of Rowan, whose section only a save writes, must be in the file.
 printf '[Settings]\r\nPrevious0=Rowan\r\nPrevious1=Rowan\r\n' >"$ini"
-"$work/quillmoor" 2>"$work/lost.log" &
-pid=$!
+start_game lost.log
 choose_player
 one_window "Rowan's main window" 640 487
-kill "$weston_pid"
-wait "$weston_pid" 2>/dev/null || true
+e2e_finish "$weston_pid" || true
 status=0
 wait_exit "$pid" || status=$?
 grep -q $'^\[Rowan\]\r$' "$ini" && grep -q $'^Mininum=0\r$' "$ini" ||
