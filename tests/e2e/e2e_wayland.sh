@@ -19,6 +19,12 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
+# Under the sanitizers the game is not checked for leaks here: Qt's Wayland plugin leaves
+# proxies of libwayland-client behind, and the Mesa driver it loads for its buffers leaks
+# in code that is unloaded by the time of the report, where no suppression can name it.
+# Memory errors still end the game; leaks are looked for where the same code runs under
+# X and offscreen.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$keyplan" >"$work/plan" || fail "no plan"
 
 background='#204060'
