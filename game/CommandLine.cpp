@@ -10,6 +10,8 @@ namespace quillmoor {
 
 namespace {
 
+// untranslated: the terminal's texts are in English, as the manual page is, and are
+// printed before the program has a language.
 constexpr char Usage[] =
     "Usage: quillmoor [--help | --version]\n"
     "\n"
@@ -66,6 +68,7 @@ std::optional<int> ReadCommandLine(int argc, const char *const *argv, std::FILE 
             continue;
         }
         if (toolkitForm && !inlineValue && Among(name, ToolkitAlone)) continue;
+        // untranslated: for the terminal, as the usage.
         std::fprintf(err, "quillmoor: %s '%s'\n", option ? "unknown option" : "unexpected argument", argv[i]);
         std::fputs(Usage, err);
         return 2;

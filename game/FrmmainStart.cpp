@@ -14,6 +14,7 @@
 #include "WaveOut.h"
 #include "WaylandWindow.h"
 #include "WindowFrame.h"
+#include "WindowScale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -106,19 +107,27 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyCardBacks();
     ApplyCardColor();
     Menu.ShowScale(s.Scale);
-    PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    const QMargins frame = PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    Menu.ShowRoom(LargestScaleHere(frame), qRound(devicePixelRatioF()));
     repaint();
+}
+
+// The window's own size is its size at 1x; the screen and the frame are counted in device
+// pixels, as at the start (where a factor that does not fit is not used).
+int Tfrm_Main::LargestScaleHere(const QMargins &frame) const {
+    const qreal f = devicePixelRatioF();
+    return LargestFittingScale({screen()->availableGeometry().size() * f, frame * f, size()});
 }
 
 // "Top" and "Left" are the corner of the frame the window manager draws, so the frame is
 // put there: before the first showing the window manager is asked how large its frame
 // will be. A corner that leaves the title bar off every screen is brought back onto one;
-// the file keeps its value until the next save.
+// the file keeps its value until the next save. Returns the frame it counted with.
 // A Wayland compositor places the windows itself: there the player's place is not applied.
-void Tfrm_Main::PlaceFrame(QPoint corner) {
+QMargins Tfrm_Main::PlaceFrame(QPoint corner) {
     layout()->activate();   // the window's fixed size, before it is first shown
-    if (OnWayland()) return;
     const bool shown = isVisible() && windowHandle();
+    if (OnWayland()) return shown ? windowHandle()->frameMargins() : QMargins();
     const ExpectedFrame expected = shown ? ExpectedFrame{} : FrameBeforeShow(this);
     const QMargins frame = shown ? windowHandle()->frameMargins() : expected.margins;
     QList<QRect> screens;
@@ -128,6 +137,7 @@ void Tfrm_Main::PlaceFrame(QPoint corner) {
     const QPoint at = PlaceOnScreen(QRect(corner, size().grownBy(frame)), title, screens);
     if (shown) move(at);   // the toolkit places a shown window's frame
     else MoveFrameBeforeShow(this, at, expected);
+    return frame;
 }
 
 QPoint Tfrm_Main::FrameCorner() const {

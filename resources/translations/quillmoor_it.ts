@@ -355,6 +355,14 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <source>Takes effect at the next start</source>
         <translation>Ha effetto al prossimo avvio</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Dimensione %1× non entra in questo schermo: mostrata a %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>In grigio: troppo grande per questo schermo</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>
@@ -527,7 +535,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>&amp;ForeGround</source>
-        <translation>Ci&amp;fre</translation>
+        <translation>C&amp;ifre</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -993,7 +1001,7 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Torna</translation>
+        <translation>To&amp;rna</translation>
     </message>
     <message>
         <source>Keep the current player</source>
