@@ -58,6 +58,7 @@ QtMessageHandler toolkitHandler = nullptr;
 void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     if (type == QtFatalMsg && !started) {
         // The toolkit could open no window system; it would abort now.
+        // untranslated: for the terminal, before the application and its translations exist
         std::fputs("Quillmoor cannot open its window:\n", stderr);
         for (const QString &reason : NoWindowSystemReasons(CurrentWindowSystemEnv()))
             std::fprintf(stderr, "  %s\n", reason.toLocal8Bit().constData());
@@ -66,6 +67,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     }
     // The toolkit's words before it ends the program at once on a broken connection, on
     // whichever of its threads found it broken. The save is the GUI thread's, once.
+    // untranslated: the toolkit's own words, matched
     if (type == QtWarningMsg && message.startsWith(QLatin1String("The Wayland connection")) && saveAtLoss)
         saveAtLoss->SaveNow(SavePatience);
     if (toolkitHandler) toolkitHandler(type, context, message);
@@ -83,25 +85,33 @@ bool StartsOnWayland(const WindowSystemEnv &env) {
     return !env.waylandDisplay.isEmpty() || env.sessionType == QLatin1String("wayland");
 }
 
+// The reasons are for the terminal, said before the application and its translations exist.
 QStringList NoWindowSystemReasons(const WindowSystemEnv &env) {
     QStringList reasons;
     if (!env.platform.isEmpty()) {
+        // untranslated: for the terminal
         reasons << QStringLiteral("The window system named in QT_QPA_PLATFORM (\"%1\") could not be opened.").arg(env.platform);
     }
     const bool wayland = !env.waylandDisplay.isEmpty() || env.sessionType == QLatin1String("wayland");
     if (wayland && !env.waylandSupport) {
+        // untranslated: for the terminal
         reasons << QStringLiteral("This is a Wayland session, but Qt's Wayland support is not installed "
                                   "(the Debian package qt6-wayland).");
     } else if (!env.waylandDisplay.isEmpty()) {
+        // untranslated: for the terminal
         reasons << QStringLiteral("The Wayland compositor \"%1\" (WAYLAND_DISPLAY) could not be reached.").arg(env.waylandDisplay);
     }
-    if (!env.x11Display.isEmpty())
+    if (!env.x11Display.isEmpty()) {
+        // untranslated: for the terminal
         reasons << QStringLiteral("The X display \"%1\" (DISPLAY) could not be opened.").arg(env.x11Display);
-    else if (wayland)
+    } else if (wayland) {
+        // untranslated: for the terminal
         reasons << QStringLiteral("There is no X display (DISPLAY is not set) to fall back to.");
-    else
+    } else {
+        // untranslated: for the terminal
         reasons << QStringLiteral("No display was found: neither WAYLAND_DISPLAY nor DISPLAY is set. "
                                   "Start the game from a desktop session.");
+    }
     return reasons;
 }
 
