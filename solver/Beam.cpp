@@ -8,11 +8,49 @@
 // the other stack of its suit. Each finds wins the other misses.
 #include "Search.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace quillmoor::solver {
 
 namespace {
+
+// The digests of the positions one layer has reached: open addressing in one block, so
+// that emptying it for the next layer, or dropping it when a stop ends the pass, costs
+// one sweep or one free rather than one per position. Digests 0 and 1 count as one: like
+// any two digests that meet, that can only drop a line from the beam, never make a win.
+class SeenSet {
+public:
+    // False when the digest was there already.
+    bool Insert(std::uint64_t digest) {
+        if (digest == 0) digest = 1;   // 0 marks an empty slot
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = digest & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == digest) return false;
+            if (slots_[i] == 0) {
+                slots_[i] = digest;
+                ++size_;
+                return true;
+            }
+        }
+    }
+    void Clear() {
+        if (size_ != 0) std::fill(slots_.begin(), slots_.end(), 0);
+        size_ = 0;
+    }
+    std::size_t Bytes() const { return slots_.capacity() * sizeof(std::uint64_t); }
+
+private:
+    void Grow() {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(1024, slots_.size() * 2), 0);
+        old.swap(slots_);
+        size_ = 0;
+        for (const std::uint64_t d : old)
+            if (d != 0) Insert(d);
+    }
+    std::vector<std::uint64_t> slots_;
+    std::size_t size_ = 0;
+};
 
 // A pass may look at this many times its width of positions before one draw.
 constexpr std::size_t SameDrawShare = 4;
@@ -107,11 +145,11 @@ struct Search::BeamPass {
     std::vector<BeamEntry> layer, following;
     std::vector<BeamCandidate> candidates;
     std::vector<Step> choices, tail, rolled;
-    std::unordered_set<std::uint64_t> seen;
+    SeenSet seen;
 
     std::size_t Bytes() const {
         return lines.Bytes() + (layer.capacity() + following.capacity()) * sizeof(BeamEntry) +
-               candidates.capacity() * sizeof(BeamCandidate) + seen.size() * 32;
+               candidates.capacity() * sizeof(BeamCandidate) + seen.Bytes();
     }
 };
 
@@ -142,7 +180,7 @@ bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complet
 // Every position before this draw, and those its choices lead to before the same draw,
 // gives the next draw's candidates.
 Search::Outcome Search::BeamLayer(BeamPass &pass) {
-    pass.seen.clear();
+    pass.seen.Clear();
     pass.candidates.clear();
     for (std::size_t i = 0; i < pass.layer.size(); ++i) {
         const BeamEntry entry = pass.layer[i];
@@ -193,7 +231,7 @@ Search::Outcome Search::BeamStep(BeamPass &pass, std::uint32_t at, const Step &c
         line_ = LineTo(pass, entry.trace, pass.tail);
         return Outcome::Won;
     }
-    if (!pass.seen.insert(DigestOf(child, rules_).a).second) return Outcome::Open;
+    if (!pass.seen.Insert(DigestOf(child, rules_).a)) return Outcome::Open;
     if (child.drawn == entry.node.drawn) {   // still before the same draw
         if (pass.layer.size() >= pass.width * SameDrawShare) pass.complete = false;
         else pass.layer.push_back(BeamEntry{child, pass.lines.Keep(entry.trace, choice)});

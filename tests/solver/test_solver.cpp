@@ -295,7 +295,7 @@ TEST(SolverCancel, ReturnsAtOnce) {
 // A cancel set while the searches side by side are deep in a deal they cannot answer
 // soon ends every one of them at once.
 TEST(SolverCancel, StopsEverySearchSideBySide) {
-    const GameState g = DealNumbered(3, DealOptions{});
+    const GameState g = DealNumbered(9, DealOptions{});   // still undecided after 10 s on 15 cores
     std::atomic<bool> cancel{false};
     std::thread stopper([&cancel] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
