@@ -2,12 +2,14 @@
 #include "FrmmainSolve.h"
 
 #include "Carddeck.h"
+#include "ClearPlace.h"
 #include "Frmodds.h"
 #include "Frmsolve.h"
 #include "GameRules.h"
 #include "HintMark.h"
 #include "PlaceNames.h"
 #include "SolverEngine.h"
+#include "WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -21,8 +23,7 @@ namespace quillmoor {
 
 namespace {
 
-constexpr int Gap = 8;             // between the game and a window beside it
-constexpr int OddsBelow = 190;     // the odds window sits this far below the solver's
+constexpr int Gap = 8;   // between the game and a window beside it
 
 }  // namespace
 
@@ -106,22 +107,23 @@ void TSolveCommands::Recheck() {
     if (frm_Odds && oddsAnswered_ && !StillAt(oddsAsked_)) frm_Odds->ShowMovedOn();
 }
 
-// Beside the game where the screen has room, so that the table and its marks stay in
-// view; otherwise at the screen's right edge, over as little of the game as it can. Only
-// the first showing is placed: after that the player's place is kept.
-void TSolveCommands::PlaceBeside(QWidget *dialog, int below) {
+// Where it covers none of the game (its title bar included) and not the other of the two
+// windows: beside the game, below or above it, or, on a screen without room for that, at
+// the screen's edge over as little of the game as it can, never its title bar or menus.
+// Only the first showing is placed: after that the window is where the player leaves it.
+void TSolveCommands::PlaceBeside(QWidget *dialog) {
     if (dialog->isVisible()) return;
     if (dialog->property("placed").toBool()) return;
     dialog->setProperty("placed", true);
+    QList<QRect> others;
+    for (QWidget *w : {static_cast<QWidget *>(frm_Solve), static_cast<QWidget *>(frm_Odds)})
+        if (w && w != dialog && w->isVisible()) others << w->frameGeometry();
+    const ExpectedFrame frame = FrameBeforeShow(dialog);
     const QRect game = main_->frameGeometry();
-    const QRect screen = main_->screen()->availableGeometry();
-    const int top = game.top() + below;
-    if (game.right() + Gap + dialog->width() <= screen.right())
-        dialog->move(game.right() + Gap, top);
-    else if (game.left() - Gap - dialog->width() >= screen.left())
-        dialog->move(game.left() - Gap - dialog->width(), top);
-    else
-        dialog->move(std::max(screen.left(), screen.right() + 1 - dialog->width()), top);
+    const int titleAndMenus = client_->mapTo(main_, QPoint(0, 0)).y() + main_->geometry().top() - game.top();
+    const QPoint at = ClearPlace(dialog->size().grownBy(frame.margins), game, titleAndMenus, others,
+                                 main_->screen()->availableGeometry(), Gap);
+    MoveFrameBeforeShow(dialog, at, frame);
 }
 
 QString TSolveCommands::MoveText(const solver::Action &action, const GameState &s) {
@@ -182,7 +184,7 @@ void TSolveCommands::mnu_CanWinClick() {
         // A closed window's search would only keep a core busy for an answer nobody sees.
         connect(frm_Solve, &QDialog::finished, this, stop);
     }
-    PlaceBeside(frm_Solve, 0);
+    PlaceBeside(frm_Solve);
     frm_Solve->show();
     frm_Solve->raise();
     StartSolve(SolveSeconds);
@@ -285,7 +287,7 @@ void TSolveCommands::mnu_OddsClick() {
             frm_Odds->ShowStopped();
         });
     }
-    PlaceBeside(frm_Odds, OddsBelow);
+    PlaceBeside(frm_Odds);
     frm_Odds->show();
     frm_Odds->raise();
     StartOdds();

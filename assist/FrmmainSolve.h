@@ -80,7 +80,7 @@ private:
     Asked Snapshot() const;
     // The game still stands where `asked` was taken, the Shift panel's offer included.
     bool StillAt(const Asked &asked) const;
-    void PlaceBeside(QWidget *dialog, int below);
+    void PlaceBeside(QWidget *dialog);
     void ShowHint(const Asked &asked, const solver::Hint &hint);
     void StartSolve(double seconds);
     void SolveDone(const solver::Result &result, double seconds);

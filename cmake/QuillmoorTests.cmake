@@ -1,8 +1,9 @@
 # Helpers for the test folders.
 #
-# quillmoor_gtest(name [GUI] SOURCES... LIBS...): a GoogleTest binary whose tests ctest
-#   lists one by one. With GUI its main() creates a QApplication (offscreen unless
-#   QT_QPA_PLATFORM says otherwise); without, it is GoogleTest's own main().
+# quillmoor_gtest(name [GUI] [PLATFORM p] SOURCES... LIBS...): a GoogleTest binary whose
+#   tests ctest lists one by one. With GUI its main() creates a QApplication (offscreen,
+#   or on the platform p, for instance offscreen with a screen of its own); without, it
+#   is GoogleTest's own main().
 # quillmoor_qtest(name SOURCES... LIBS...): a Qt Test binary, run as one test, offscreen.
 # Both see the folder tests/data through the macro QUILLMOOR_TEST_DATA.
 
@@ -10,7 +11,10 @@ add_library(quillmoor_gtest_qt_main STATIC ${CMAKE_CURRENT_LIST_DIR}/../tests/su
 target_link_libraries(quillmoor_gtest_qt_main PUBLIC Qt6::Widgets GTest::gtest)
 
 function(quillmoor_gtest name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "PLATFORM" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_PLATFORM)
+    set(T_PLATFORM offscreen)
+  endif()
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${name} PRIVATE quillmoor_gtest_qt_main)
@@ -21,7 +25,7 @@ function(quillmoor_gtest name)
   target_compile_definitions(${name} PRIVATE
     QUILLMOOR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${T_PLATFORM}")
 endfunction()
 
 function(quillmoor_qtest name)

@@ -11,6 +11,7 @@
 #include "SolveMenu.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -138,7 +139,8 @@ private:
     void SaveProfile();
     void StartUp();
     void ChoosePlayer();
-    void PlaceFrame(QPoint corner);
+    QMargins PlaceFrame(QPoint corner);
+    int LargestScaleHere(const QMargins &frame) const;
     QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();

@@ -60,10 +60,37 @@ void TMainMenu::BuildView(QMenuBar *bar) {
     mnu_ScaleNote =
         mnu_View->addAction(QCoreApplication::translate("TMainMenu", "Takes effect at the next start"));
     mnu_ScaleNote->setEnabled(false);
+    mnu_ScaleFit = mnu_View->addAction(QString());
+    mnu_ScaleFit->setEnabled(false);
     ShowScale(AutomaticScale);
+    ShowRoom(MaxScale, 1);
 }
 
-void TMainMenu::ShowScale(int stored) { mnu_Scale[ScaleChoice(stored)]->setChecked(true); }
+void TMainMenu::ShowScale(int stored) {
+    choice_ = ScaleChoice(stored);
+    mnu_Scale[choice_]->setChecked(true);
+    ShowFitNote();
+}
+
+void TMainMenu::ShowRoom(int largestFit, int inUse) {
+    largestFit_ = largestFit;
+    inUse_ = inUse;
+    for (int n = 1; n <= MaxScale; ++n) mnu_Scale[n]->setEnabled(n <= largestFit);
+    ShowFitNote();
+}
+
+// A choice too large for this screen stays checked, since it is kept for a larger one;
+// the note says what the window is shown at instead.
+void TMainMenu::ShowFitNote() {
+    mnu_ScaleFit->setVisible(largestFit_ < MaxScale);
+    if (choice_ > largestFit_)
+        mnu_ScaleFit->setText(
+            QCoreApplication::translate("TMainMenu", "Scale %1\u00d7 does not fit this screen: shown at %2\u00d7")
+                .arg(choice_)
+                .arg(inUse_));
+    else
+        mnu_ScaleFit->setText(QCoreApplication::translate("TMainMenu", "Greyed: too large for this screen"));
+}
 
 void TMainMenu::EnableMenus(bool on) {
     mnu_File->menuAction()->setEnabled(on);

@@ -27,6 +27,7 @@ struct TMainMenu {
     QMenu *mnu_View = nullptr;
     QAction *mnu_Scale[4] = {};
     QAction *mnu_ScaleNote = nullptr;   // when a choice takes effect
+    QAction *mnu_ScaleFit = nullptr;    // why an entry is greyed, when one is
 
     void Build(QMenuBar *bar);
     void BuildView(QMenuBar *bar);   // after every other entry of the bar
@@ -34,6 +35,13 @@ struct TMainMenu {
     void EnableMenus(bool on);
     // Checks the entry of a stored scale choice (anything but 1..3: automatic).
     void ShowScale(int stored);
+    // The factors the screen has room for, 1..largestFit, and the one the window is shown
+    // at: the entries of larger ones are greyed, with a note.
+    void ShowRoom(int largestFit, int inUse);
+
+private:
+    void ShowFitNote();
+    int choice_ = 0, largestFit_ = 3, inUse_ = 1;
 };
 
 }  // namespace quillmoor

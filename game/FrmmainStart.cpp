@@ -13,6 +13,7 @@
 #include "SoundEvents.h"
 #include "WaveOut.h"
 #include "WindowFrame.h"
+#include "WindowScale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -105,15 +106,23 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyCardBacks();
     ApplyCardColor();
     Menu.ShowScale(s.Scale);
-    PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    const QMargins frame = PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
+    Menu.ShowRoom(LargestScaleHere(frame), qRound(devicePixelRatioF()));
     repaint();
+}
+
+// The window's own size is its size at 1x; the screen and the frame are counted in device
+// pixels, as at the start (where a factor that does not fit is not used).
+int Tfrm_Main::LargestScaleHere(const QMargins &frame) const {
+    const qreal f = devicePixelRatioF();
+    return LargestFittingScale({screen()->availableGeometry().size() * f, frame * f, size()});
 }
 
 // "Top" and "Left" are the corner of the frame the window manager draws, so the frame is
 // put there: before the first showing the window manager is asked how large its frame
 // will be. A corner that leaves the title bar off every screen is brought back onto one;
-// the file keeps its value until the next save.
-void Tfrm_Main::PlaceFrame(QPoint corner) {
+// the file keeps its value until the next save. Returns the frame it counted with.
+QMargins Tfrm_Main::PlaceFrame(QPoint corner) {
     layout()->activate();   // the window's fixed size, before it is first shown
     const bool shown = isVisible() && windowHandle();
     const ExpectedFrame expected = shown ? ExpectedFrame{} : FrameBeforeShow(this);
@@ -125,6 +134,7 @@ void Tfrm_Main::PlaceFrame(QPoint corner) {
     const QPoint at = PlaceOnScreen(QRect(corner, size().grownBy(frame)), title, screens);
     if (shown) move(at);   // the toolkit places a shown window's frame
     else MoveFrameBeforeShow(this, at, expected);
+    return frame;
 }
 
 QPoint Tfrm_Main::FrameCorner() const {

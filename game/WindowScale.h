@@ -3,10 +3,14 @@
 // the bevels becomes a square of whole device pixels. The toolkit takes its factor before
 // the application exists, so the program reads the last player's choice from the
 // settings file first; a choice made in the View menu takes effect at the next start.
+// A factor at which the window with its frame would not fit the screen is not used: the
+// window is shown at the largest one that fits, and the choice is kept for a larger screen.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 #include <utility>
 
@@ -30,5 +34,28 @@ QList<std::pair<QByteArray, QByteArray>> ScaleEnvironment(int choice);
 
 // Puts ScaleEnvironment(choice) in place; before the application is made.
 void UseScale(int choice);
+
+// The room the window has: the screen's available area and the frame the window manager
+// draws round the window, both in device pixels, and the window's own size at 1x.
+struct ScreenRoom {
+    QSize available;
+    QMargins frame;
+    QSize window;
+};
+// The main window's size at 1x, measured before it exists: its client area and a menu
+// bar of one row above it.
+QSize MainWindowAtOne();
+// The largest whole factor, 1..MaxScale, at which the window with its frame fits the
+// room; 1 when not even that fits, since no window is smaller.
+int LargestFittingScale(const ScreenRoom &room);
+// The factor the window is shown at: the choice, or for the automatic scale the desktop's
+// own (already a whole factor), but never more than `largestFit`.
+int ScaleInUse(int choice, int desktopFactor, int largestFit);
+
+// With the application made at UseScale(choice): where the window would not fit the
+// screen at the factor in effect, puts in place the environment of the largest one that
+// fits and returns true: the application is then to be made again. False when it fits
+// (or when the factor is the user's own, set in the toolkit's environment).
+bool ShrinkScaleToFit(int choice);
 
 }  // namespace quillmoor

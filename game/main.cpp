@@ -13,6 +13,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,13 @@ void SaveIfCutShort() {
     if (running) running->SaveAtAbruptEnd();
 }
 
+void SetUpApplication() {
+    QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
+    QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+    quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
+    QApplication::setWindowIcon(quillmoor::LoadAppIcon());
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -31,18 +39,23 @@ int main(int argc, char **argv) {
     if (const auto rc = quillmoor::ReadCommandLine(argc, argv, stdout, stderr)) return *rc;
     // The scale is the toolkit's before the application exists: the last player's choice.
     const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    quillmoor::UseScale(quillmoor::LastPlayersScale(program));
+    const int scale = quillmoor::LastPlayersScale(program);
+    quillmoor::UseScale(scale);
     // Fonts and sound devices get ready while the toolkit connects to the display.
     quillmoor::TStartUpWarmer warm;
-    quillmoor::QuillmoorApplication app(argc, argv);
+    std::optional<quillmoor::QuillmoorApplication> app(std::in_place, argc, argv);
     warm.AwaitFonts();
-    QApplication::setStyle(new quillmoor::TGameStyle);   // before the first widget
-    quillmoor::InstallTranslations();                     // the player's language
-    QApplication::setApplicationName(QStringLiteral("Quillmoor"));
-    quillmoor::SetApplicationTitle(QStringLiteral("Quillmoor"));
-    QApplication::setWindowIcon(quillmoor::LoadAppIcon());
+    SetUpApplication();
+    // Only now is the screen known: where the window would not fit it at that scale, the
+    // application is made again at the largest factor that fits, before any window shows.
+    if (quillmoor::ShrinkScaleToFit(scale)) {
+        app.reset();
+        app.emplace(argc, argv);
+        SetUpApplication();
+    }
+    quillmoor::InstallTranslations();   // the player's language, into the application that stays
     // The program ends through EndProgram only, also when its window is closed.
-    app.setQuitOnLastWindowClosed(false);
+    app->setQuitOnLastWindowClosed(false);
     int rc = 0;
     {
         quillmoor::TMainServices services;
@@ -55,7 +68,7 @@ int main(int argc, char **argv) {
         frm_Main.FormCreate();
         // The start-up may already have ended the program (Exit in the player dialog, a
         // close during the first deal): then there is no message loop to run.
-        if (!frm_Main.Ended()) rc = app.exec();
+        if (!frm_Main.Ended()) rc = app->exec();
         running = nullptr;
     }   // the dialogs and the settings file are released here, after the loop
     return rc;

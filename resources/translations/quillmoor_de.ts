@@ -355,6 +355,14 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
         <source>Takes effect at the next start</source>
         <translation>Gilt ab dem nächsten Start</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Größe %1× passt nicht auf diesen Bildschirm: angezeigt in %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>Grau: zu groß für diesen Bildschirm</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>

@@ -355,6 +355,14 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
         <source>Takes effect at the next start</source>
         <translation>Se aplica en el próximo inicio</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Tamaño %1× no cabe en esta pantalla: se muestra a %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>En gris: demasiado grande para esta pantalla</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>

@@ -355,6 +355,14 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
         <source>Takes effect at the next start</source>
         <translation>Prend effet au prochain lancement</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Taille %1× trop grande pour cet écran : affichée en %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>En grisé : trop grand pour cet écran</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>

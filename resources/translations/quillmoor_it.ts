@@ -355,6 +355,14 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <source>Takes effect at the next start</source>
         <translation>Ha effetto al prossimo avvio</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Dimensione %1× non entra in questo schermo: mostrata a %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>In grigio: troppo grande per questo schermo</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>

@@ -355,6 +355,14 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
         <source>Takes effect at the next start</source>
         <translation>Werkt vanaf de volgende start</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Grootte %1× past niet op dit scherm: getoond op %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>Grijs: te groot voor dit scherm</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>

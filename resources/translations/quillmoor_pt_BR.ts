@@ -355,6 +355,14 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
         <source>Takes effect at the next start</source>
         <translation>Vale a partir do próximo início</translation>
     </message>
+    <message>
+        <source>Scale %1× does not fit this screen: shown at %2×</source>
+        <translation>Tamanho %1× não cabe nesta tela: mostrado em %2×</translation>
+    </message>
+    <message>
+        <source>Greyed: too large for this screen</source>
+        <translation>Em cinza: grande demais para esta tela</translation>
+    </message>
 </context>
 <context>
     <name>TSolveMenu</name>

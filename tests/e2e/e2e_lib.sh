@@ -264,3 +264,38 @@ wait_exit() {   # PID [SECONDS]: returns the recorded program's exit status; 10 
     done
     fail "the program did not end within ${2:-10} s"
 }
+
+# start_wm none|openbox|xfwm4: a window manager on the script's X server, with its own
+# settings from their defaults whatever this machine has (HOME and the XDG folders go to
+# the work folder); returns once it manages the screen. "none" starts nothing.
+start_wm() {
+    export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+    case $1 in
+    none) return 0 ;;
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    xfwm4)
+        start_bus   # xfwm4 reads its settings over a session bus
+        xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+        ;;
+    *) fail "no such window manager: $1" ;;
+    esac
+    e2e_record "$1"
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$1 did not start"
+    sleep 0.3
+}
+# frame ID: "left top width height" of the window with the frame its window manager drew
+# round it (none without one).
+frame() {
+    local x y w h l=0 r=0 t=0 b=0 extents
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+    w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+    h=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^[^=]*= //p')
+    [[ -n $extents ]] && IFS=', ' read -r l r t b <<<"$extents"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}

@@ -15,40 +15,13 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin
 fail() { echo "FAIL ($wm): $*" >&2; exit 1; }
 start_xvfb
-# The window managers' own settings start from their defaults, whatever this machine has.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-case $wm in
-openbox)
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
-    ;;
-xfwm4)
-    start_bus   # xfwm4 reads its settings over a session bus
-    xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
-    ;;
-*) fail "no such window manager" ;;
-esac
-e2e_record "$wm"
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$wm did not start"
-sleep 0.3
+start_wm "$wm"
 
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
 
 prop() {   # ID PROPERTY: its value as xprop prints it after "= "
     xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
-}
-frame() {   # ID: "left top width height" of the frame the window manager drew
-    local x y w h l r t b
-    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
-    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
-    w=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
-    h=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
-    IFS=', ' read -r l r t b <<<"$(prop "$1" _NET_FRAME_EXTENTS)"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 ini_value() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p" | head -1; }
 # ID WHAT FUNCTIONS DECORATIONS TYPE: the Motif hints the window asks for, exactly, its

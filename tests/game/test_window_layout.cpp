@@ -176,12 +176,16 @@ TEST_F(WindowLayout, MenuCaptionsKeysAndAllFiveEntriesDisabled) {
     EXPECT_TRUE(m.mnu_File->actions()[2]->isSeparator());
     EXPECT_TRUE(m.mnu_File->actions()[4]->isSeparator());
     EXPECT_TRUE(m.mnu_Help->actions()[1]->isSeparator());
-    // View: the four scales, one checked (automatic until a player chose), and the note.
+    // View: the four scales, one checked (automatic until a player chose), and the note;
+    // last the note on scales too large for the screen, hidden until one is.
     QStringList view;
     for (QAction *a : m.mnu_View->actions()) view << a->text();
-    EXPECT_EQ(view, QStringList({"&Automatic Scale", QString::fromUtf8("Scale &1\u00d7"),
-                                 QString::fromUtf8("Scale &2\u00d7"), QString::fromUtf8("Scale &3\u00d7"),
-                                 "", "Takes effect at the next start"}));
+    EXPECT_EQ(view.mid(0, 6), QStringList({"&Automatic Scale", QString::fromUtf8("Scale &1\u00d7"),
+                                           QString::fromUtf8("Scale &2\u00d7"), QString::fromUtf8("Scale &3\u00d7"),
+                                           "", "Takes effect at the next start"}));
+    ASSERT_EQ(view.size(), 7);
+    EXPECT_EQ(m.mnu_View->actions().last(), m.mnu_ScaleFit);
+    EXPECT_FALSE(m.mnu_ScaleFit->isVisible());
     EXPECT_TRUE(m.mnu_Scale[0]->isChecked());
     EXPECT_FALSE(m.mnu_ScaleNote->isEnabled());
 }

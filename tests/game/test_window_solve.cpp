@@ -4,6 +4,7 @@
 // window and its line step by step, the odds, Select Deal, and every command that
 // starts a new game or ends the program stopping a running search first.
 #include "Carddeck.h"
+#include "ClearPlace.h"
 #include "DigitalCounter.h"
 #include "Frmdeal.h"
 #include "FrmmainControls.h"
@@ -35,6 +36,48 @@ namespace {
 
 using solver::Action;
 using solver::Verb;
+
+// Frames as openbox draws them at 1x: the main window 636 x 475 at its first place, the
+// two windows 402 x 157 and 392 x 217.
+TEST(ClearPlace, BesideTheGameWhereTheScreenHasRoomElseBelowOrAbove) {
+    const QRect game(10, 10, 636, 475);
+    const QSize solve(402, 157), odds(392, 217);
+    struct Case {
+        const char *what;
+        QRect screen, game;
+        QList<QRect> others;
+        QSize size;
+        QPoint want;
+    };
+    const Case cases[] = {
+        {"1280 wide: to the right", {0, 0, 1280, 800}, game, {}, solve, {654, 10}},
+        {"the second one below the first", {0, 0, 1280, 800}, game, {{654, 10, 402, 157}}, odds, {654, 175}},
+        {"1024 wide: below", {0, 0, 1024, 768}, game, {}, solve, {10, 493}},
+        {"the second one beside the first", {0, 0, 1024, 768}, game, {{10, 493, 402, 157}}, odds, {420, 493}},
+        {"a game at the right: to its left", {0, 0, 1280, 800}, {600, 10, 636, 475}, {}, solve, {190, 10}},
+        {"a game at the bottom: above it", {0, 0, 1024, 768}, {10, 290, 636, 475}, {}, solve, {10, 125}},
+        {"a panel at the top", {0, 30, 1024, 738}, {10, 40, 636, 475}, {}, solve, {10, 523}},
+        {"a second screen", {1280, 0, 1024, 768}, {1290, 10, 636, 475}, {}, solve, {1290, 493}},
+    };
+    for (const Case &c : cases) {
+        const QPoint at = ClearPlace(c.size, c.game, 40, c.others, c.screen, 8);
+        EXPECT_EQ(at, c.want) << c.what;
+        EXPECT_TRUE(c.screen.contains(QRect(at, c.size))) << c.what;
+    }
+}
+
+// At 2x on 1920 x 1080 (960 x 540 at the toolkit's scale) the game leaves no room: the
+// window goes to the screen's corner where it covers the least of it, the second one
+// beside the first, and neither over the game's title bar and menus.
+TEST(ClearPlace, WithoutRoomTheScreensEdgeOverTheLeastOfTheGame) {
+    const QRect screen(0, 0, 960, 540), game(10, 10, 636, 475), first(558, 383, 402, 157);
+    const QSize solve(402, 157), odds(392, 217);
+    EXPECT_EQ(ClearPlace(solve, game, 40, {}, screen, 8), first.topLeft());
+    const QRect second(ClearPlace(odds, game, 40, {first}, screen, 8), odds);
+    EXPECT_TRUE(screen.contains(second));
+    EXPECT_FALSE(second.intersects(first));
+    EXPECT_GE(second.top(), game.top() + 40) << "over the title bar";
+}
 
 class WindowSolve : public WindowFixture {
 protected:
