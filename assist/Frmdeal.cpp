@@ -3,6 +3,7 @@
 
 #include "FrmDialogParts.h"
 #include "FormKit.h"
+#include "HelpTopic.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ constexpr struct {
 Tfrm_SelectDeal::Tfrm_SelectDeal(QWidget *parent) : QDialog(parent) {
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
     setWindowTitle(tr("Select Deal"));
+    SetHelpTopic(this, HelpTopics::Solver);
     lbl_Deal = MakeLabel(this, Layout.lbl_Deal.x(), Layout.lbl_Deal.y(),
                          tr("&Deal number (1 to 4294967295):"), ArialPx(13));
     edt_Deal = new QLineEdit(this);

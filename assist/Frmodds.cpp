@@ -3,6 +3,7 @@
 
 #include "FrmDialogParts.h"
 #include "FormKit.h"
+#include "HelpTopic.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,7 @@ QString SettingName(int row) {
 
 Tfrm_Odds::Tfrm_Odds(QWidget *parent) : QDialog(parent) {
     MakeModelessWindow(this, Layout.form.width, Layout.form.height, tr("Odds"));
+    SetHelpTopic(this, HelpTopics::Solver);
     lbl_Deal = Cell(this, Layout.lbl_Deal.left, Layout.lbl_Deal.top, Layout.lbl_Deal.width, {});
     lbl_Deal->setAccessibleName(tr("Deal number"));
     Cell(this, Layout.settingLeft, Layout.headTop, Layout.settingWidth, tr("Setting"), true);

@@ -3,6 +3,7 @@
 
 #include "FrmDialogParts.h"
 #include "FormKit.h"
+#include "HelpTopic.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,7 @@ QPushButton *Button(QWidget *parent, const QString &caption, const Place &place,
 
 Tfrm_Solve::Tfrm_Solve(QWidget *parent) : QDialog(parent) {
     MakeModelessWindow(this, Layout.form.width, Layout.form.height, tr("Can This Deal Be Won?"));
+    SetHelpTopic(this, HelpTopics::Solver);
     lbl_Deal = Text(this, Layout.lbl_Deal, SystemFont(), tr("Deal number"));
     lbl_Answer = Text(this, Layout.lbl_Answer, ArialPx(14, true), tr("Answer"), true);
     lbl_Move = Text(this, Layout.lbl_Move, SystemFont(), tr("Next move"));

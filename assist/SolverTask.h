@@ -2,7 +2,8 @@
 // One search at a time on a worker thread of its own. The work gets a copy of what it
 // needs and a cancel flag; its answer comes back on the window's thread, unless the
 // search was cancelled or replaced first. Cancel joins the worker before it returns, so
-// a new game, a new player or the end of the program never runs beside a search.
+// a new game, a new player or the end of the program never runs beside a search. The
+// memory a search freed is given back to the system before its answer is posted.
 #pragma once
 
 #include <QObject>

@@ -3,16 +3,18 @@
 
 #include "Version.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace quillmoor {
 
 namespace {
 
-// untranslated: the terminal's texts are in English, as the manual page is, and are
-// printed before the program has a language.
-constexpr char Usage[] =
+// Marked for the translations; ReadCommandLine's caller puts them into the language.
+const char *const Usage = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: quillmoor [--help | --version]\n"
     "\n"
     "Quillmoor, a patience game with two packs of cards. Without options it starts\n"
@@ -25,11 +27,15 @@ constexpr char Usage[] =
     "are passed on to it.\n"
     "\n"
     "Environment:\n"
+    "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+    "                   the language of the game and its help, in this order\n"
     "  XDG_CONFIG_HOME  the folder of the player's own settings file, when it is an\n"
     "                   absolute path\n"
     "  HOME             the player's home, for ~/.config when XDG_CONFIG_HOME is unset\n"
     "\n"
-    "See quillmoor(6) and the help in the game (Help > Instructions).\n";
+    "See quillmoor(6) and the help in the game (Help > Instructions, or F1).\n");
+const char *const UnknownOption = QT_TRANSLATE_NOOP("CommandLine", "quillmoor: unknown option '%1'\n");
+const char *const UnexpectedArgument = QT_TRANSLATE_NOOP("CommandLine", "quillmoor: unexpected argument '%1'\n");
 
 // The toolkit's options, without their dashes: those that take the next argument (or
 // one after "="), then those that stand alone.
@@ -43,13 +49,21 @@ template <std::size_t N> bool Among(std::string_view name, const std::string_vie
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
+// `text` in the player's language, "%1" replaced by `arg`.
+std::string Text(const CommandLineTranslate &translate, const char *text, std::string_view arg = {}) {
+    std::string s = translate ? translate(text) : std::string(text);
+    if (const std::size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, arg);
+    return s;
+}
+
 }  // namespace
 
-std::optional<int> ReadCommandLine(int argc, const char *const *argv, std::FILE *out, std::FILE *err) {
+std::optional<int> ReadCommandLine(int argc, const char *const *argv, std::FILE *out, std::FILE *err,
+                                   const CommandLineTranslate &translate) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, out);
+            std::fputs(Text(translate, Usage).c_str(), out);
             return 0;
         }
         if (arg == "--version") {
@@ -68,9 +82,8 @@ std::optional<int> ReadCommandLine(int argc, const char *const *argv, std::FILE 
             continue;
         }
         if (toolkitForm && !inlineValue && Among(name, ToolkitAlone)) continue;
-        // untranslated: for the terminal, as the usage.
-        std::fprintf(err, "quillmoor: %s '%s'\n", option ? "unknown option" : "unexpected argument", argv[i]);
-        std::fputs(Usage, err);
+        std::fputs(Text(translate, option ? UnknownOption : UnexpectedArgument, arg).c_str(), err);
+        std::fputs(Text(translate, Usage).c_str(), err);
         return 2;
     }
     return std::nullopt;

@@ -6,12 +6,19 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace quillmoor {
 
+// A text of the command line ("CommandLine" in the translations) in the player's
+// language, as bytes for the terminal; empty: English as written.
+using CommandLineTranslate = std::function<std::string(const char *text)>;
+
 // The exit status when the command line ends the program, or nothing when the game is
 // to start; what is printed goes to `out` and `err`.
-std::optional<int> ReadCommandLine(int argc, const char *const *argv, std::FILE *out, std::FILE *err);
+std::optional<int> ReadCommandLine(int argc, const char *const *argv, std::FILE *out, std::FILE *err,
+                                   const CommandLineTranslate &translate = {});
 
 }  // namespace quillmoor

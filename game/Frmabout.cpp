@@ -4,6 +4,7 @@
 #include "Carddeck.h"
 #include "FrmDialogParts.h"
 #include "FrmmainPanel.h"
+#include "HelpTopic.h"
 #include "Version.h"
 #include "WindowFrame.h"
 
@@ -22,6 +23,7 @@ constexpr int AboutCardBack = 12;
 
 Tfrm_About::Tfrm_About(QWidget *parent) : QDialog(parent) {
     MakeFixedDialog(this, 287, 303, tr("Welcome to"));
+    SetHelpTopic(this, HelpTopics::Contents);
     pan_About = new TPanel(this);
     pan_About->setGeometry(panAboutRect);
     pan_About->SetColor(ToTColor(palette().color(QPalette::Window)));   // the dialog's face

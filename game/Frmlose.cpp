@@ -4,6 +4,7 @@
 #include "Carddeck.h"
 #include "FrmDialogParts.h"
 #include "GameState.h"
+#include "HelpTopic.h"
 #include "WindowFrame.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@ constexpr int LoseCardBack = 6;
 
 Tfrm_lose::Tfrm_lose(QWidget *parent) : QDialog(parent) {
     MakeFixedDialog(this, 268, 152, tr("Game Over!"));
+    SetHelpTopic(this, HelpTopics::WinningAndLosing);
     Carddeck1 = new TCarddeck(this);
     Carddeck1->move(card1Pos);
     Carddeck1->setCardBack(LoseCardBack);

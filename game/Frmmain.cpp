@@ -17,6 +17,8 @@
 #include "FrmmainTargets.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
+#include "HelpKey.h"
+#include "HelpTopic.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "OptionsHost.h"
@@ -124,6 +126,16 @@ void Tfrm_Main::BindHandlers() {
     connect(Menu.mnu_Undo, &QAction::triggered, this, &Tfrm_Main::mnu_UndoClick);
     connect(Menu.mnu_Instruction, &QAction::triggered, this, &Tfrm_Main::mnu_InstructionClick);
     connect(Menu.mnu_About, &QAction::triggered, this, &Tfrm_Main::mnu_AboutClick);
+    // F1, the help key of every desktop program: here what Instructions does, and only
+    // while the menu offers it (not during a deal). Over a dialog, the dialog's own help.
+    auto *helpKey = new QAction(this);
+    SetHelpAction(this, helpKey);
+    connect(helpKey, &QAction::triggered, this, [this] {
+        if (Menu.mnu_Instruction->isEnabled() && Menu.mnu_Help->menuAction()->isEnabled() &&
+            menuBar()->isEnabled())
+            mnu_InstructionClick();
+    });
+    InstallHelpKey();
     TSolveCommands &solve = *solve_;
     connect(SolveMenu.mnu_Hint, &QAction::triggered, this, [&solve] { solve.mnu_HintClick(); });
     connect(SolveMenu.mnu_CanWin, &QAction::triggered, this, [&solve] { solve.mnu_CanWinClick(); });

@@ -36,7 +36,10 @@ void SetUpApplication() {
 
 int main(int argc, char **argv) {
     // --help, --version and a mistyped option end here, without a display.
-    if (const auto rc = quillmoor::ReadCommandLine(argc, argv, stdout, stderr)) return *rc;
+    const auto translate = [](const char *text) {
+        return quillmoor::TranslateBeforeStart("CommandLine", text).toLocal8Bit().toStdString();
+    };
+    if (const auto rc = quillmoor::ReadCommandLine(argc, argv, stdout, stderr, translate)) return *rc;
     // The scale is the toolkit's before the application exists: the last player's choice.
     const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     const int scale = quillmoor::LastPlayersScale(program);

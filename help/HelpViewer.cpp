@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpViewer.h"
 
+#include "HelpTopic.h"
 #include "Translations.h"
 
 #include "WindowFrame.h"
@@ -58,6 +59,7 @@ QAction *MakeAction(QWidget *owner, const QString &text, const QKeySequence &key
 
 HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Quillmoor Help"));
+    SetHelpTopic(this, HelpTopics::Contents);   // F1 in the help: its contents
     resize(ViewerSize);
 
     back_ = MakeAction(this, tr("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));

@@ -5,6 +5,8 @@
 #include "DialogColors.h"
 #include "Fonts.h"
 #include "FormTags.h"
+#include "HelpKey.h"
+#include "HelpTopic.h"
 #include "HelpViewer.h"
 #include "OptionsLayout.h"
 #include "PageControl.h"
@@ -12,6 +14,7 @@
 #include "WholeButton.h"
 #include "WindowFrame.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -92,6 +95,11 @@ TfrmOptions::TfrmOptions(GameState &state, OptionsHost &host, WaveOutput &output
     BuildButtons();
     KeepDialogInReach(this, [this] { return btn_OK; });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmOptions::PageControl1Change);
+    // F1 is the Help button: the topic of the page in view.
+    auto *helpKey = new QAction(this);
+    SetHelpAction(this, helpKey);
+    connect(helpKey, &QAction::triggered, this, &TfrmOptions::btn_HelpClick);
+    InstallHelpKey();
     FormCreate();
 }
 

@@ -4,6 +4,7 @@
 #include "Bevel.h"
 #include "ErrorReport.h"
 #include "FormKit.h"
+#include "HelpTopic.h"
 #include "ProfileFile.h"
 #include "WindowFrame.h"
 
@@ -77,6 +78,7 @@ Tfrm_Hist::Tfrm_Hist(const QString &PlayerName, Profile &profile, ProfileFile &f
                      QWidget *parent)
     : QDialog(parent), PlayerName_(PlayerName), profile_(profile), file_(file) {
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
+    SetHelpTopic(this, HelpTopics::History);
 
     auto *grid = new QTableWidget(HistRows, Columns, this);
     grid->setAccessibleName(tr("Game history"));

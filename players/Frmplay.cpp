@@ -3,6 +3,7 @@
 
 #include "ErrorReport.h"
 #include "FormKit.h"
+#include "HelpTopic.h"
 #include "Pictures.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
@@ -47,6 +48,7 @@ Tfrm_Player::Tfrm_Player(QString &PlayerName, ProfileFile &file, QWidget *parent
     : QDialog(parent), PlayerName_(PlayerName), file_(file) {
     MakeFixedDialog(this, Layout.form, QStringLiteral("System"), 13);
     setWindowTitle(tr("Enter Player Name"));
+    SetHelpTopic(this, HelpTopics::Players);
 
     lbl_Desc = new QLabel(QStringLiteral("Quillmoor"), this);
     lbl_Desc->setGeometry(Layout.lbl_Desc.Rect());

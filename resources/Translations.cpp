@@ -64,4 +64,18 @@ QString InstallTranslations(const QLocale &locale) {
 
 QString UiLanguage() { return installed; }
 
+QString TranslateBeforeStart(const char *context, const char *text) {
+    static QTranslator *early = [] {
+        const QString language = ChooseLanguage(QLocale::system().uiLanguages());
+        auto *translator = new QTranslator;   // for the program's whole life
+        if (language.isEmpty() || !translator->load(QmFile(language))) {
+            delete translator;
+            return static_cast<QTranslator *>(nullptr);
+        }
+        return translator;
+    }();
+    const QString translated = early ? early->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 }  // namespace quillmoor

@@ -26,4 +26,8 @@ QString InstallTranslations(const QLocale &locale = QLocale::system());
 // The language installed by InstallTranslations, empty for English.
 QString UiLanguage();
 
+// `text` of `context` in the language the environment asks for, before any application
+// exists (the command line's texts); `text` itself in English or where not translated.
+QString TranslateBeforeStart(const char *context, const char *text);
+
 }  // namespace quillmoor

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the pictures of the running game: the help file's dealt game with its parts
-# numbered (docs/dealt-game.png), the README's game in progress
-# (docs/screenshot.png) and the same at twice the scale (docs/screenshot-hidpi.png).
+# Makes the README's pictures of the running game: a game in progress
+# (docs/screenshot.png) and the same at twice the scale (docs/screenshot-hidpi.png). The
+# help's picture of the window is drawn by the build (tools/windowpic).
 #
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default: build; run `make build` first)
 #
@@ -18,19 +18,9 @@ for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/deps.sh installs it)" >&2; exit 1; }
 done
 
-# The main window's client area at scale 1, and where the parts lie in it (x, y of the
-# marker's centre; the menu bar comes above).
+# The main window's client area at scale 1, and where its draw pile lies.
 readonly CLIENT_HEIGHT=435
 readonly DRAW_PILE_X=492 DRAW_PILE_Y=249
-readonly MARKERS=(
-  "1 46 108"    # Kings stacks
-  "2 587 108"   # Aces stacks
-  "3 142 113"   # table piles
-  "4 492 239"   # draw pile and its counter
-  "5 374 253"   # Plays counter
-  "6 428 277"   # Shift buttons
-  "7 521 379"   # play-pile row
-)
 
 # The X server, waiting for windows and the clean-up are the end-to-end tests' own.
 source "$root/tests/e2e/e2e_lib.sh"
@@ -83,19 +73,6 @@ end_game() {
   wait_exit "$GAME" || true
 }
 
-# number_parts IN OUT: yellow numbered markers on the parts of the window.
-number_parts() {
-  local args=() marker n x y
-  for marker in "${MARKERS[@]}"; do
-    read -r n x y <<<"$marker"
-    y=$((y + MENU))
-    args+=(-fill '#ffe040' -stroke black -strokewidth 1
-           -draw "circle $x,$y $((x + 9)),$y"
-           -fill black -stroke none -annotate "+$((x - 4))+$((y + 5))" "$n")
-  done
-  convert "$1" -font DejaVu-Sans-Bold -pointsize 13 "${args[@]}" "$2"
-}
-
 # check_whole_pixels FILE SCALE: a table card, the play-pile row and the draw counter
 # must be made of SCALE x SCALE blocks of one colour (scaled without blur).
 check_whole_pixels() {
@@ -121,8 +98,6 @@ cp "$build/game/KESTRIN.HLP" "$work/game/" 2>/dev/null || true
 start_xvfb 1024x768x24
 deal_for 1 Rowan
 click 1 $DRAW_PILE_X $DRAW_PILE_Y
-capture "$work/dealt.png"
-number_parts "$work/dealt.png" "$root/docs/dealt-game.png"
 for _ in 1 2 3 4 5; do play_round 1; done
 capture "$root/docs/screenshot.png"
 end_game
@@ -135,4 +110,4 @@ capture "$root/docs/screenshot-hidpi.png"
 check_whole_pixels "$root/docs/screenshot-hidpi.png" 2
 end_game
 
-echo "written: docs/dealt-game.png docs/screenshot.png docs/screenshot-hidpi.png"
+echo "written: docs/screenshot.png docs/screenshot-hidpi.png"

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillmoor [--help | --version]
+
+Quillmoor, a patience game with two packs of cards. Without options it starts
+the game; each player&apos;s options and history are kept in a settings file.
+
+Options:
+  -h, --help     print this text and end
+  --version      print the version and end
+The toolkit&apos;s own options (-platform NAME, -display NAME, -style NAME, ...)
+are passed on to it.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   the language of the game and its help, in this order
+  XDG_CONFIG_HOME  the folder of the player&apos;s own settings file, when it is an
+                   absolute path
+  HOME             the player&apos;s home, for ~/.config when XDG_CONFIG_HOME is unset
+
+See quillmoor(6) and the help in the game (Help &gt; Instructions, or F1).
+</source>
+        <translation>Aufruf: quillmoor [--help | --version]
+
+Quillmoor, eine Patience mit zwei Kartenspielen. Ohne Optionen startet das
+Spiel; die Optionen und Ergebnisse jedes Spielers stehen in einer Einstellungsdatei.
+
+Optionen:
+  -h, --help     diesen Text ausgeben und beenden
+  --version      die Version ausgeben und beenden
+Die eigenen Optionen des Toolkits (-platform NAME, -display NAME, -style NAME, ...)
+werden an es weitergegeben.
+
+Umgebung:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   die Sprache des Spiels und seiner Hilfe, in dieser Reihenfolge
+  XDG_CONFIG_HOME  der Ordner der eigenen Einstellungsdatei des Spielers, wenn er
+                   ein absoluter Pfad ist
+  HOME             das Home-Verzeichnis des Spielers, für ~/.config, wenn
+                   XDG_CONFIG_HOME nicht gesetzt ist
+
+Siehe quillmoor(6) und die Hilfe im Spiel (Hilfe &gt; Anleitung, oder F1).
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unknown option &apos;%1&apos;
+</source>
+        <translation>quillmoor: unbekannte Option &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unexpected argument &apos;%1&apos;
+</source>
+        <translation>quillmoor: unerwartetes Argument &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unexpected error</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillmoor [--help | --version]
+
+Quillmoor, a patience game with two packs of cards. Without options it starts
+the game; each player&apos;s options and history are kept in a settings file.
+
+Options:
+  -h, --help     print this text and end
+  --version      print the version and end
+The toolkit&apos;s own options (-platform NAME, -display NAME, -style NAME, ...)
+are passed on to it.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   the language of the game and its help, in this order
+  XDG_CONFIG_HOME  the folder of the player&apos;s own settings file, when it is an
+                   absolute path
+  HOME             the player&apos;s home, for ~/.config when XDG_CONFIG_HOME is unset
+
+See quillmoor(6) and the help in the game (Help &gt; Instructions, or F1).
+</source>
+        <translation>Uso: quillmoor [--help | --version]
+
+Quillmoor, un solitario con dos barajas. Sin opciones inicia el juego; las
+opciones y el historial de cada jugador se guardan en un archivo de ajustes.
+
+Opciones:
+  -h, --help     muestra este texto y termina
+  --version      muestra la versión y termina
+Las opciones propias del toolkit (-platform NOMBRE, -display NOMBRE, -style NOMBRE, ...)
+se le pasan a él.
+
+Entorno:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   el idioma del juego y de su ayuda, en este orden
+  XDG_CONFIG_HOME  la carpeta del archivo de ajustes propio del jugador, si es una
+                   ruta absoluta
+  HOME             la carpeta personal del jugador, para ~/.config si
+                   XDG_CONFIG_HOME no está definida
+
+Véase quillmoor(6) y la ayuda del juego (Ayuda &gt; Instrucciones, o F1).
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unknown option &apos;%1&apos;
+</source>
+        <translation>quillmoor: opción desconocida &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unexpected argument &apos;%1&apos;
+</source>
+        <translation>quillmoor: argumento inesperado &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unexpected error</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillmoor [--help | --version]
+
+Quillmoor, a patience game with two packs of cards. Without options it starts
+the game; each player&apos;s options and history are kept in a settings file.
+
+Options:
+  -h, --help     print this text and end
+  --version      print the version and end
+The toolkit&apos;s own options (-platform NAME, -display NAME, -style NAME, ...)
+are passed on to it.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   the language of the game and its help, in this order
+  XDG_CONFIG_HOME  the folder of the player&apos;s own settings file, when it is an
+                   absolute path
+  HOME             the player&apos;s home, for ~/.config when XDG_CONFIG_HOME is unset
+
+See quillmoor(6) and the help in the game (Help &gt; Instructions, or F1).
+</source>
+        <translation>Utilisation : quillmoor [--help | --version]
+
+Quillmoor, une réussite à deux jeux de cartes. Sans option, le jeu démarre ;
+les options et l&apos;historique de chaque joueur sont gardés dans un fichier de réglages.
+
+Options :
+  -h, --help     affiche ce texte et termine
+  --version      affiche la version et termine
+Les options propres à la boîte à outils (-platform NOM, -display NOM, -style NOM, ...)
+lui sont transmises.
+
+Environnement :
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   la langue du jeu et de son aide, dans cet ordre
+  XDG_CONFIG_HOME  le dossier du fichier de réglages propre au joueur, s&apos;il s&apos;agit
+                   d&apos;un chemin absolu
+  HOME             le dossier personnel du joueur, pour ~/.config si
+                   XDG_CONFIG_HOME n&apos;est pas défini
+
+Voir quillmoor(6) et l&apos;aide du jeu (Aide &gt; Règles du jeu, ou F1).
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unknown option &apos;%1&apos;
+</source>
+        <translation>quillmoor : option inconnue &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unexpected argument &apos;%1&apos;
+</source>
+        <translation>quillmoor : argument inattendu &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unexpected error</source>

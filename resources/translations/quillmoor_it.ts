@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillmoor [--help | --version]
+
+Quillmoor, a patience game with two packs of cards. Without options it starts
+the game; each player&apos;s options and history are kept in a settings file.
+
+Options:
+  -h, --help     print this text and end
+  --version      print the version and end
+The toolkit&apos;s own options (-platform NAME, -display NAME, -style NAME, ...)
+are passed on to it.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   the language of the game and its help, in this order
+  XDG_CONFIG_HOME  the folder of the player&apos;s own settings file, when it is an
+                   absolute path
+  HOME             the player&apos;s home, for ~/.config when XDG_CONFIG_HOME is unset
+
+See quillmoor(6) and the help in the game (Help &gt; Instructions, or F1).
+</source>
+        <translation>Uso: quillmoor [--help | --version]
+
+Quillmoor, un solitario con due mazzi di carte. Senza opzioni avvia il gioco;
+le opzioni e lo storico di ogni giocatore sono tenuti in un file di impostazioni.
+
+Opzioni:
+  -h, --help     stampa questo testo ed esce
+  --version      stampa la versione ed esce
+Le opzioni proprie del toolkit (-platform NOME, -display NOME, -style NOME, ...)
+gli vengono passate.
+
+Ambiente:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   la lingua del gioco e della sua guida, in quest&apos;ordine
+  XDG_CONFIG_HOME  la cartella del file di impostazioni proprio del giocatore, se è
+                   un percorso assoluto
+  HOME             la cartella personale del giocatore, per ~/.config se
+                   XDG_CONFIG_HOME non è impostata
+
+Vedi quillmoor(6) e la guida del gioco (Aiuto &gt; Istruzioni, o F1).
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unknown option &apos;%1&apos;
+</source>
+        <translation>quillmoor: opzione sconosciuta &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unexpected argument &apos;%1&apos;
+</source>
+        <translation>quillmoor: argomento inatteso &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unexpected error</source>

@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillmoor [--help | --version]
+
+Quillmoor, a patience game with two packs of cards. Without options it starts
+the game; each player&apos;s options and history are kept in a settings file.
+
+Options:
+  -h, --help     print this text and end
+  --version      print the version and end
+The toolkit&apos;s own options (-platform NAME, -display NAME, -style NAME, ...)
+are passed on to it.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   the language of the game and its help, in this order
+  XDG_CONFIG_HOME  the folder of the player&apos;s own settings file, when it is an
+                   absolute path
+  HOME             the player&apos;s home, for ~/.config when XDG_CONFIG_HOME is unset
+
+See quillmoor(6) and the help in the game (Help &gt; Instructions, or F1).
+</source>
+        <translation>Gebruik: quillmoor [--help | --version]
+
+Quillmoor, een patience met twee spellen kaarten. Zonder opties start het spel;
+de opties en de geschiedenis van elke speler staan in een instellingenbestand.
+
+Opties:
+  -h, --help     deze tekst tonen en stoppen
+  --version      de versie tonen en stoppen
+De eigen opties van de toolkit (-platform NAAM, -display NAAM, -style NAAM, ...)
+worden eraan doorgegeven.
+
+Omgeving:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   de taal van het spel en zijn help, in deze volgorde
+  XDG_CONFIG_HOME  de map van het eigen instellingenbestand van de speler, als die
+                   een absoluut pad is
+  HOME             de thuismap van de speler, voor ~/.config als
+                   XDG_CONFIG_HOME niet is ingesteld
+
+Zie quillmoor(6) en de help in het spel (Help &gt; Handleiding, of F1).
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unknown option &apos;%1&apos;
+</source>
+        <translation>quillmoor: onbekende optie &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unexpected argument &apos;%1&apos;
+</source>
+        <translation>quillmoor: onverwacht argument &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unexpected error</source>

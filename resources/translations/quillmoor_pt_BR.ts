@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillmoor [--help | --version]
+
+Quillmoor, a patience game with two packs of cards. Without options it starts
+the game; each player&apos;s options and history are kept in a settings file.
+
+Options:
+  -h, --help     print this text and end
+  --version      print the version and end
+The toolkit&apos;s own options (-platform NAME, -display NAME, -style NAME, ...)
+are passed on to it.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   the language of the game and its help, in this order
+  XDG_CONFIG_HOME  the folder of the player&apos;s own settings file, when it is an
+                   absolute path
+  HOME             the player&apos;s home, for ~/.config when XDG_CONFIG_HOME is unset
+
+See quillmoor(6) and the help in the game (Help &gt; Instructions, or F1).
+</source>
+        <translation>Uso: quillmoor [--help | --version]
+
+Quillmoor, uma paciência com dois baralhos. Sem opções, o jogo começa; as
+opções e o histórico de cada jogador ficam num arquivo de configurações.
+
+Opções:
+  -h, --help     mostra este texto e termina
+  --version      mostra a versão e termina
+As opções próprias do toolkit (-platform NOME, -display NOME, -style NOME, ...)
+são repassadas a ele.
+
+Ambiente:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                   o idioma do jogo e da sua ajuda, nesta ordem
+  XDG_CONFIG_HOME  a pasta do arquivo de configurações próprio do jogador, quando é
+                   um caminho absoluto
+  HOME             a pasta pessoal do jogador, para ~/.config quando
+                   XDG_CONFIG_HOME não está definida
+
+Veja quillmoor(6) e a ajuda do jogo (Ajuda &gt; Instruções, ou F1).
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unknown option &apos;%1&apos;
+</source>
+        <translation>quillmoor: opção desconhecida &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>quillmoor: unexpected argument &apos;%1&apos;
+</source>
+        <translation>quillmoor: argumento inesperado &apos;%1&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Unexpected error</source>

@@ -3,11 +3,15 @@
 // with its sounds, the win display, the peek, the commands, and closing the window.
 #include "Carddeck.h"
 #include "Frmabout.h"
+#include "Frmdeal.h"
 #include "Frmhist.h"
 #include "Frmlose.h"
+#include "Frmodds.h"
+#include "Frmsolve.h"
 #include "FrmmainLayout.h"
 #include "FrmmainPanel.h"
 #include "Frmplay.h"
+#include "HelpKey.h"
 #include "HelpViewer.h"
 #include "Label3d.h"
 #include "ProfileFile.h"
@@ -393,6 +397,71 @@ TEST_F(WindowGame, HistoryIsAFreshDialogEachTime) {
     w->mnu_HistoryClick();
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));   // the keyboard is back
+}
+
+HelpViewer *ShownViewer() {
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *h = qobject_cast<HelpViewer *>(top); h && h->isVisible()) return h;
+    return nullptr;
+}
+
+// F1 where the keyboard is: over the main window the contents, as Instructions opens
+// them, and nothing while the menu does not offer it; over a dialog or window of its
+// own, that window's topic.
+TEST_F(WindowGame, F1OpensTheHelpAtTheTopicOfTheWindowInFront) {
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    HelpViewer *viewer = ShownViewer();
+    ASSERT_NE(viewer, nullptr);
+    viewer->close();
+    w->Menu.EnableMenus(false);   // as during a deal
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(ShownViewer(), nullptr);
+    w->Menu.EnableMenus(true);
+
+    QList<int> opened;
+    OpenHelpTopicsThrough([&opened](int topic) { opened << topic; });
+    Tfrm_Hist history(w->State().PlayerName, w->State(), *w->SettingsFile(), w.get());
+    Tfrm_Solve solve(w.get());
+    Tfrm_Odds odds(w.get());
+    Tfrm_SelectDeal deal(w.get());
+    HelpViewer help;
+    const std::pair<QWidget *, int> windows[] = {
+        {w->frm_Player, 16}, {&history, 17}, {&w->GameOverDialog(), 10}, {w->frm_About, 0},
+        {&solve, 21}, {&odds, 21}, {&deal, 21}, {&help, 0}};
+    for (const auto &[window, topic] : windows) {
+        ASSERT_NE(window, nullptr) << "topic " << topic;
+        opened.clear();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_EQ(opened, QList<int>{topic}) << window->windowTitle().toStdString();
+        window->hide();
+    }
+    OpenHelpTopicsThrough({});
+}
+
+// The help's picture of the window is drawn from the window as this build makes it: its
+// menu bar is the one the window shows, with every menu the window has.
+TEST_F(WindowGame, TheHelpsPictureOfTheWindowShowsItsMenuBarAsItIs) {
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    const QImage picture(QStringLiteral(QUILLMOOR_HELP_PICTURES "/dealt-game.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), w->size());
+    w->Rules().card_DrawpileMouseDown(MouseButton::Left);   // as the picture: Undo offered
+    // The bar's captions; its last pixel row, where the window meets the bar, is the
+    // window's.
+    const QRect captions = w->menuBar()->rect().adjusted(0, 0, 0, -1);
+    const QImage bar = w->menuBar()->grab(captions).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.copy(captions.translated(w->menuBar()->pos())).convertToFormat(QImage::Format_RGB32), bar);
 }
 
 // Instructions asks the help viewer for the contents of the help file; with no help

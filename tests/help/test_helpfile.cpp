@@ -60,24 +60,24 @@ TEST(HelpFile, EveryLinkLeadsToATopicAndEveryTopicIsInTheContents) {
     }
 }
 
-// Pictures lie in the folder beside the help file. The screenshot of a dealt game is
-// made from the running program (tools/screenshots.sh) and the drawn pictures need the
-// game's compiled-in pictures; each is required once its source is there.
+// Pictures lie in the folder beside the help file. They are drawn by the build: from the
+// game's compiled-in pictures, and the window's from the main window itself; each is
+// required once what draws it is built.
 TEST(HelpFile, PicturesArePlacedBesideIt) {
     const QString dir = QFileInfo(QStringLiteral(QUILLMOOR_HELP_FILE)).absolutePath();
     const QStringList drawn = {"help/cardbacks.png", "help/stacks.png", "help/shift.png",
                                "help/sound.png"};
+    const QString window = QStringLiteral("help/dealt-game.png");
     const QStringList pictures =
         Captures(ReadAll(QUILLMOOR_HELP_FILE), QStringLiteral(R"re(<img src="([^"]*)")re"));
     ASSERT_FALSE(pictures.isEmpty());
     for (const QString &picture : pictures) {
-        const bool kept = QFile::exists(QStringLiteral(QUILLMOOR_HELP_KEPT "/") +
-                                        QFileInfo(picture).fileName());
-        const bool expected = kept || (drawn.contains(picture) && QUILLMOOR_HELP_PICTURES_DRAWN);
+        const bool expected = (drawn.contains(picture) && QUILLMOOR_HELP_PICTURES_DRAWN) ||
+                              (picture == window && QUILLMOOR_WINDOW_PICTURE_DRAWN);
         if (expected) {
             EXPECT_TRUE(QFile::exists(dir + u'/' + picture)) << qPrintable(picture);
         }
-        if (!kept && !drawn.contains(picture) && picture != QLatin1String("help/dealt-game.png")) {
+        if (!drawn.contains(picture) && picture != window) {
             ADD_FAILURE() << "nothing makes " << qPrintable(picture);
         }
     }

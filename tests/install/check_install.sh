@@ -48,6 +48,8 @@ entry=$prefix/share/applications/quillmoor.desktop
 if [[ -f $entry ]]; then
   grep -qx "Exec=$bin/quillmoor" "$entry" || fail "desktop entry: $(grep '^Exec=' "$entry")"
   grep -qx "Categories=Game;CardGame;" "$entry" || fail "desktop entry categories"
+  # The toolkit ends the launch feedback (X11 startup notification, Wayland activation).
+  grep -qx "StartupNotify=true" "$entry" || fail "desktop entry without StartupNotify"
   grep -q '^Comment\[de\]=' "$entry" || fail "desktop entry not translated"
   if command -v desktop-file-validate >/dev/null; then
     out=$(desktop-file-validate "$entry" 2>&1) && [[ -z $out ]] || fail "installed entry: $out"

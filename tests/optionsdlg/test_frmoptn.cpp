@@ -540,6 +540,13 @@ void TestFrmOptions::helpTopicPerTab() {
     f.dlg->PageControl1->setCurrentIndex(tab);
     QTest::mouseClick(f.dlg->btn_Help, Qt::LeftButton);
     QCOMPARE(f.helpTopics, QList<int>{topic});
+    // F1 is the same button, wherever the focus is on the page.
+    f.dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.dlg.get()));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_F1);
+    QCOMPARE(f.helpTopics, QList<int>({topic, topic}));
 }
 
 void TestFrmOptions::closesThroughOkOrAClose() {
