@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QAccessible>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,8 +109,58 @@ public:
     }
     QStringList Unmarked() const { return unmarked_; }
 
+    // No two captions shown together share an access letter: on the menu bar, in each
+    // menu, and among the window's buttons, group boxes, labels with a buddy and tabs
+    // (each page of a tabbed dialog in turn, with the tabs and what lies outside them).
+    void AddAccessLetters(QWidget *window) {
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        QList<QTabWidget *> tabbed = window->findChildren<QTabWidget *>();
+        const int pages = tabbed.isEmpty() ? 1 : tabbed.first()->count();
+        for (int page = 0; page < pages; ++page) {
+            if (!tabbed.isEmpty()) tabbed.first()->setCurrentIndex(page);
+            QStringList captions;
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(window)) continue;
+                if (auto *b = qobject_cast<QAbstractButton *>(w)) captions << b->text();
+                if (auto *g = qobject_cast<QGroupBox *>(w)) captions << g->title();
+                if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) captions << l->text();
+                if (auto *t = qobject_cast<QTabBar *>(w))
+                    for (int i = 0; i < t->count(); ++i) captions << t->tabText(i);
+            }
+            Clashes(name, captions);
+        }
+        for (QMenuBar *bar : window->findChildren<QMenuBar *>()) AddMenuLetters(name, bar->actions());
+        for (QMenu *menu : window->findChildren<QMenu *>()) AddMenuLetters(name, menu->actions());
+    }
+    QStringList Clashes() const { return clashes_; }
+
 private:
+    static QChar AccessLetter(const QString &caption) {
+        for (int i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != u'&') continue;
+            if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+            ++i;   // "&&" draws one "&"
+        }
+        return {};
+    }
+    void AddMenuLetters(const QString &where, const QList<QAction *> &actions) {
+        QStringList captions;
+        for (const QAction *a : actions)
+            if (a->isVisible() && !a->isSeparator()) captions << a->text();
+        Clashes(where, captions);
+    }
+    void Clashes(const QString &where, const QStringList &captions) {
+        QHash<QChar, QString> first;
+        for (const QString &c : captions) {
+            const QChar letter = AccessLetter(c);
+            if (letter.isNull()) continue;
+            if (first.contains(letter) && first[letter] != c)
+                clashes_ << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, first[letter], c);
+            else first.insert(letter, c);
+        }
+    }
     QStringList unmarked_;
+    QStringList clashes_;
 };
 
 class Translated : public WindowFixture, public ::testing::WithParamInterface<QString> {
@@ -170,6 +221,36 @@ TEST_P(Translated, TheWindowDuringAGameAndEveryDialog) {
     help.ShowTopic(7);
     texts.AddWindow(&help);
     EXPECT_TRUE(texts.Unmarked().isEmpty()) << texts.Unmarked().join(u'\n').toStdString();
+}
+
+TEST_P(Translated, NoTwoCaptionsShownTogetherShareAnAccessLetter) {
+    WriteSettings(QStringLiteral("Ann"));
+    StartUp(QStringLiteral("Ann"));
+    QCoreApplication::processEvents();
+    Texts texts;
+    texts.AddAccessLetters(w.get());
+    for (bool startUp : {true, false}) {   // Exit, or Cancel and Delete
+        startUp ? w->frm_Player->PrepareStartUp() : w->frm_Player->PrepareNewPlayer();
+        texts.AddAccessLetters(w->frm_Player);
+    }
+    texts.AddAccessLetters(&w->OptionsDialog());
+    texts.AddAccessLetters(&w->GameOverDialog());
+    Tfrm_Hist history(w->State().PlayerName, w->State(), *w->SettingsFile(), w.get());
+    texts.AddAccessLetters(&history);
+    Tfrm_Solve solve(w.get());
+    solve.ShowDeal(7);
+    solve.ShowSearching();                          // Stop, Search Again and Close
+    texts.AddAccessLetters(&solve);
+    solve.ShowAnswer(QStringLiteral("-"), true);   // Next Move in Stop's place
+    texts.AddAccessLetters(&solve);
+    Tfrm_Odds odds(w.get());
+    odds.ShowDone();
+    texts.AddAccessLetters(&odds);
+    Tfrm_SelectDeal deal(w.get());
+    texts.AddAccessLetters(&deal);
+    HelpViewer help;
+    texts.AddAccessLetters(&help);
+    EXPECT_TRUE(texts.Clashes().isEmpty()) << texts.Clashes().join(u'\n').toStdString();
 }
 
 // Keys, sections and values stay as they are in English: the file of a game played in
