@@ -15,6 +15,11 @@ void TSolveMenu::Build(QMenuBar *bar) {
     mnu_Odds = mnu_Solve->addAction(QCoreApplication::translate("TSolveMenu", "&Odds"));
     mnu_Solve->addSeparator();
     mnu_SelectDeal = mnu_Solve->addAction(QCoreApplication::translate("TSolveMenu", "Select &Deal..."));
+    mnu_Solve->addSeparator();
+    mnu_WinnableOnly =
+        mnu_Solve->addAction(QCoreApplication::translate("TSolveMenu", "Deal &Winnable Games Only"));
+    mnu_WinnableOnly->setCheckable(true);
+    mnu_WinnableOnly->setObjectName(QStringLiteral("mnu_WinnableOnly"));
     mnu_Hint->setObjectName(QStringLiteral("mnu_Hint"));
     mnu_Solve->setObjectName(QStringLiteral("mnu_Solve"));
     mnu_Solve->setAccessibleName(QCoreApplication::translate("TSolveMenu", "Solve"));

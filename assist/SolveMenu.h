@@ -15,6 +15,7 @@ struct TSolveMenu {
     QAction *mnu_CanWin = nullptr;
     QAction *mnu_Odds = nullptr;
     QAction *mnu_SelectDeal = nullptr;
+    QAction *mnu_WinnableOnly = nullptr;   // checked: every shuffled deal can be won
 
     void Build(QMenuBar *bar);
     void Enable(bool on);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EndSignals.h"
 
+#include "WaveOut.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -15,9 +17,12 @@ namespace {
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int pipeEnds[2] = {-1, -1};
 
-// Nothing but write(2), which is safe in a signal handler; errno is left as it was.
+// Nothing but write(2) and atomic stores, which are safe in a signal handler; errno is
+// left as it was. A sound playing now stops here, since the loop that reads the pipe
+// waits for the sound.
 extern "C" void OnEndingSignal(int signal) {
     const int saved = errno;
+    StopSounds();
     const char number = char(signal);
     (void)!::write(pipeEnds[1], &number, 1);
     errno = saved;

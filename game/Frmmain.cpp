@@ -23,9 +23,11 @@
 #include "Label3d.h"
 #include "OptionsHost.h"
 #include "ProfileFile.h"
+#include "RunningCopy.h"
 #include "SolverEngine.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "WinnableDeals.h"
 #include "WindowFrame.h"
 #include "frmoptn.h"
 
@@ -59,6 +61,7 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
+    AllowSounds();   // a run of the program starts with no end cutting its sounds
     host_ = MakeHost();
     optionsHost_ = MakeOptionsHost();
     rules_ = std::make_unique<GameRules>(*host_);
@@ -83,8 +86,10 @@ Tfrm_Main::Tfrm_Main(TMainServices services)
     SolveMenu.Build(menuBar());
     Menu.BuildView(menuBar());
     targets_ = std::make_unique<TMainTargets>(Ctl, client);
-    solve_ = std::make_unique<TSolveCommands>(
-        this, *rules_, *targets_, client, services_.Solver ? services_.Solver : MakeSolverEngine());
+    const std::shared_ptr<SolverEngine> engine =
+        services_.Solver ? services_.Solver : MakeSolverEngine();
+    solve_ = std::make_unique<TSolveCommands>(this, *rules_, *targets_, client, engine);
+    winnable_ = std::make_unique<TWinnableDeals>(engine);
 
     wonTimer = new QTimer(this);
     wonTimer->setInterval(layout::WonInterval);
@@ -141,6 +146,7 @@ void Tfrm_Main::BindHandlers() {
     connect(SolveMenu.mnu_CanWin, &QAction::triggered, this, [&solve] { solve.mnu_CanWinClick(); });
     connect(SolveMenu.mnu_Odds, &QAction::triggered, this, [&solve] { solve.mnu_OddsClick(); });
     connect(SolveMenu.mnu_SelectDeal, &QAction::triggered, this, &Tfrm_Main::mnu_SelectDealClick);
+    connect(SolveMenu.mnu_WinnableOnly, &QAction::triggered, this, &Tfrm_Main::mnu_WinnableOnlyClick);
     for (int n = 0; n <= 3; ++n)
         connect(Menu.mnu_Scale[n], &QAction::triggered, this, [this, n] { mnu_ScaleClick(n); });
 }
@@ -241,7 +247,8 @@ void Tfrm_Main::TakeKeyboard() {
 // A new deal, a new player and the end first stop every search.
 void Tfrm_Main::mnu_NewgameClick() {
     solve_->CancelSearches();
-    rules_->mnu_NewgameClick();
+    if (!State().WinnableOnly) return rules_->mnu_NewgameClick();
+    if (solve_->Usable()) NewShuffledGame();
 }
 
 void Tfrm_Main::ReplayClick() {
@@ -269,7 +276,7 @@ void Tfrm_Main::mnu_NewplayerClick() {
     CentreOverMain(frm_Player);
     ChoosePlayer();
     if (rules_->Ended()) return;   // told to end while the dialog was up
-    rules_->NewGame();
+    NewShuffledGame();
 }
 
 void Tfrm_Main::mnu_HistoryClick() {

@@ -13,8 +13,10 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QRect;
@@ -28,12 +30,14 @@ class SolverEngine;
 class SoundEventPlayer;
 class TCarddeck;
 class TSolveCommands;
+class TWinnableDeals;
 class Tfrm_About;
 class Tfrm_Player;
 class Tfrm_lose;
 class TfrmOptions;
 class TKeyboardPlay;
 class TMainTargets;
+class TRunningCopy;
 class WaveOutput;
 
 // What the window takes from the system; tests substitute their own.
@@ -57,6 +61,12 @@ public:
     bool Ended() const { return ended_; }
     // The start-up player dialog was left with Exit.
     bool ExitedAtStartUp() const;
+    // Another copy of the game runs on the same settings file: this start asked it to
+    // come to the front and ended at once, touching nothing.
+    bool SecondStart() const { return secondStart_; }
+    // A later start with the same settings file: the window (or the dialog that waits
+    // for the player) comes to the front.
+    void RaiseForAnotherStart();
 
     // Applying the player's options to the window; also used by the Options dialog.
     void ApplyTableColor();
@@ -87,6 +97,7 @@ public:
     void mnu_AboutClick();
     void mnu_SelectDealClick();
     void mnu_ScaleClick(int scale);   // kept with the profile, used at the next start
+    void mnu_WinnableOnlyClick(bool on);
 
     GameRules &Rules() { return *rules_; }
     GameState &State() { return *rules_; }
@@ -101,6 +112,7 @@ public:
     TMainMenu Menu;
     TSolveMenu SolveMenu;
     TSolveCommands &Solve() { return *solve_; }
+    TWinnableDeals &Winnable() { return *winnable_; }
     QTimer *wonTimer = nullptr;
     QTimer *delayTimer = nullptr;
     // The Options and game-over dialogs are made when first needed (empty until then)
@@ -138,12 +150,18 @@ private:
     void FinishProgram();
     void SaveProfile();
     void StartUp();
+    bool ClaimSettingsFile(const QString &fileName);
     void ChoosePlayer();
     QMargins PlaceFrame(QPoint corner);
     int LargestScaleHere(const QMargins &frame) const;
     QPoint FrameCorner() const;
     void ShowModal(QDialog *dialog);
     void TakeKeyboard();
+    // Shuffled deals: a winnable one when the player wants it.
+    void NewShuffledGame();
+    void WantWinnable();
+    std::optional<std::uint32_t> WinnableDealNumber();
+    bool WaitForWinnableDeal();
 
     TMainServices services_;
     std::unique_ptr<GameHost> host_;
@@ -155,8 +173,11 @@ private:
     std::unique_ptr<TMainTargets> targets_;
     // After the rules: its searches end, their workers joined, before the game goes.
     std::unique_ptr<TSolveCommands> solve_;
+    std::unique_ptr<TWinnableDeals> winnable_;
+    std::unique_ptr<TRunningCopy> copy_;   // the claim on the settings file, for the run
     TKeyboardPlay *keys_ = nullptr;
     bool ended_ = false;
+    bool secondStart_ = false;
     bool endAsked_ = false;    // EndAsClosed has run
     bool startedUp_ = false;   // a player was chosen at start-up
     bool hourglass_ = false;

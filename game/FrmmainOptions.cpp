@@ -43,6 +43,7 @@ void Tfrm_Main::mnu_OptionsClick() {
     CentreOverMain(&dialog);
     ShowModal(&dialog);
     solve_->OptionsChanged();   // the level and the drawn card's place belong to an answer
+    WantWinnable();             // and to a deal found winnable, with the minimum
 }
 
 }  // namespace quillmoor

@@ -9,13 +9,16 @@
 #include "Frmplay.h"
 #include "PlayerSettings.h"
 #include "ProfileFile.h"
+#include "RunningCopy.h"
 #include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
 #include "WindowFrame.h"
 #include "WindowScale.h"
+#include "WinnableDeals.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -25,9 +28,14 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdio>
+
 namespace quillmoor {
 
 namespace {
+// The longest the "End Game" sound plays: the program has saved and ended within a second.
+constexpr std::chrono::milliseconds EndSoundLimit{500};
+
 // The first showing of a window is in the middle of the screen.
 void centreOnScreen(QWidget *w) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -37,6 +45,12 @@ void centreOnScreen(QWidget *w) {
 }  // namespace
 
 void Tfrm_Main::FormCreate() {
+    const QString program = services_.ProgramPath.isEmpty()
+                                ? QCoreApplication::applicationFilePath()
+                                : services_.ProgramPath;
+    const SettingsPlace place = ChooseSettingsPlace(program);
+    if (!ClaimSettingsFile(place.fileName)) return;
+
     // The welcome window, painted at once, while the rest starts up.
     frm_About = new Tfrm_About(this);
     centreOnScreen(frm_About);
@@ -48,10 +62,6 @@ void Tfrm_Main::FormCreate() {
     State().WavCapable = devices != 0;
 
     // The player dialog works on the settings file; opening it reads nothing yet.
-    const QString program = services_.ProgramPath.isEmpty()
-                                ? QCoreApplication::applicationFilePath()
-                                : services_.ProgramPath;
-    const SettingsPlace place = ChooseSettingsPlace(program);
     State().SettingsFileName = place.fileName;
     settingsFile_ = std::make_unique<ProfileFile>(State().SettingsFileName);
     if (!place.writable) {
@@ -71,6 +81,35 @@ void Tfrm_Main::FormCreate() {
     frm_About->BecomeAbout();
 }
 
+// A double click on the menu entry starts the game twice: the second start brings the
+// first one's window to the front and ends, before it shows or writes anything.
+bool Tfrm_Main::ClaimSettingsFile(const QString &fileName) {
+    copy_ = std::make_unique<TRunningCopy>();
+    const TRunningCopy::Claim claim = copy_->ClaimFor(fileName);
+    if (claim == TRunningCopy::Claim::First) {
+        connect(copy_.get(), &TRunningCopy::RaiseAsked, this, &Tfrm_Main::RaiseForAnotherStart);
+        return true;
+    }
+    copy_.reset();
+    const QString told = claim == TRunningCopy::Claim::Raised
+        ? tr("Quillmoor is already running with the settings file %1: its window has been "
+             "brought to the front.")
+        : tr("Quillmoor is already running with the settings file %1, but did not answer.");
+    std::fprintf(stderr, "%s\n", qPrintable(told.arg(fileName)));
+    secondStart_ = true;
+    ended_ = true;
+    return false;
+}
+
+void Tfrm_Main::RaiseForAnotherStart() {
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front) front = isVisible() ? static_cast<QWidget *>(this) : frm_About;
+    if (!front || !front->isVisible()) return;
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    front->raise();
+    front->activateWindow();
+}
+
 void Tfrm_Main::StartUp() {
     rules_->Seed(std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
     rules_->SetStackTables();
@@ -87,7 +126,7 @@ void Tfrm_Main::StartUp() {
     TakeKeyboard();
     frm_About->hide();
     State().ReplayRequested = false;
-    rules_->NewGame();
+    NewShuffledGame();
 }
 
 // The profile is loaded and applied even after Exit; the caller then ends the program.
@@ -106,6 +145,8 @@ void Tfrm_Main::ChoosePlayer() {
     ApplyCardBacks();
     ApplyCardColor();
     Menu.ShowScale(s.Scale);
+    SolveMenu.mnu_WinnableOnly->setChecked(s.WinnableOnly);
+    WantWinnable();
     const QMargins frame = PlaceFrame(LoadPlayerWindowPos(*settingsFile_, s.PlayerName));
     Menu.ShowRoom(LargestScaleHere(frame), qRound(devicePixelRatioF()));
     repaint();
@@ -157,8 +198,12 @@ void Tfrm_Main::EndProgram() {
 // the call stack here.
 void Tfrm_Main::FinishProgram() {
     solve_->Ended();
+    winnable_->Stop();
     SolveMenu.Enable(false);
     if (!ExitedAtStartUp()) {
+        // However long the player's "End Game" sound, the program ends promptly: a
+        // desktop logging out waits for no sound.
+        CutSoundsAt(std::chrono::steady_clock::now() + EndSoundLimit);
         sound_->PlaySoundEvent(sndEndGame);
         // A refused write is reported; the program ends all the same.
         ReportErrors([this] { SaveProfile(); });

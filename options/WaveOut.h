@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 
 namespace quillmoor {
@@ -33,6 +34,14 @@ public:
 // (or is merely busy), else 0. Probes each time; the window calls it once at start-up
 // and keeps the answer in WavCapable. ALSA's own error printing is silenced.
 int WaveOutDevices();
+
+// The end of the program cuts sounds short. StopSounds stops the sound playing now at
+// once (within one chunk of frames, the device's buffer dropped) and keeps every later
+// one from starting until AllowSounds; it is safe to call from a signal handler.
+// CutSoundsAt stops whatever plays at `deadline`. Both act on AlsaWaveOut.
+void StopSounds() noexcept;
+void CutSoundsAt(std::chrono::steady_clock::time_point deadline);
+void AllowSounds();   // no stop, no deadline: a program's start
 
 // Plays through ALSA's "default" device.
 class AlsaWaveOut final : public WaveOutput {

@@ -23,10 +23,72 @@ std::uint8_t ReadByte(const ProfileFile &file, const QString &section, const cha
     return std::uint8_t(file.ReadInteger(section, QLatin1String(key), def));
 }
 
-bool HasKey(const ProfileFile &file, const QString &section, const char *key) {
+bool HasKey(const ProfileFile &file, const QString &section, const QString &key) {
     const QString absent = QStringLiteral("\x01");   // no line of the file can read so
-    return file.ReadString(section, QLatin1String(key), absent) != absent;
+    return file.ReadString(section, key, absent) != absent;
 }
+bool HasKey(const ProfileFile &file, const QString &section, const char *key) {
+    return HasKey(file, section, QLatin1String(key));
+}
+
+// now + (ours - base), wrapping as the counters do.
+std::int32_t Merged(std::int32_t now, std::int32_t ours, std::int32_t base) {
+    return std::int32_t(std::uint32_t(now) + (std::uint32_t(ours) - std::uint32_t(base)));
+}
+
+// The writes of a save. A key whose value this program has not changed since it read the
+// file (or last wrote the key) is left as the file holds it now: another copy of the game
+// may have written it in the meantime. History counters add this program's own games to
+// what the file holds now. Keys this program never read are written as they stand.
+struct KeyWriter {
+    ProfileFile &file;
+    const QString &s;
+
+    void Text(const QString &key, const QString &text) const {
+        QString seen;
+        const bool unchanged = file.LastSeen(s, key, seen) && !seen.isNull() && seen == text;
+        if (unchanged && HasKey(file, s, key)) return;
+        file.WriteString(s, key, text);
+    }
+    void Integer(const char *key, std::int32_t value) const {
+        Text(QLatin1String(key), QString::number(value));
+    }
+    void Bool(const char *key, bool value) const {
+        Text(QLatin1String(key), value ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    std::int32_t Seen(const QString &key) const {
+        QString text;
+        std::int32_t value = 0;
+        if (file.LastSeen(s, key, text)) ProfileFile::ParseInteger(text, value);
+        return value;
+    }
+    // A row as the load reads it: without games, its other two keys count as 0.
+    void ReadRow(int n, std::int32_t row[3]) const {
+        row[0] = file.ReadInteger(s, Numbered("HGame", n), 0);
+        row[1] = row[0] != 0 ? file.ReadInteger(s, Numbered("HWon", n), 0) : 0;
+        row[2] = row[0] != 0 ? file.ReadInteger(s, Numbered("HLeft", n), 0) : 0;
+    }
+    void HistoryRow(int n, const Profile &p) const {
+        const QString keys[3] = {Numbered("HGame", n), Numbered("HWon", n), Numbered("HLeft", n)};
+        const std::int32_t ours[3] = {p.HistGames[n], p.HistWon[n], p.HistLeft[n]};
+        QString seen;
+        if (!file.LastSeen(s, keys[0], seen)) {
+            // Rows without games are not written: keys they already have stay as they are.
+            if (ours[0] == 0) return;
+            for (int k = 0; k < 3; ++k) file.WriteInteger(s, keys[k], ours[k]);
+            return;
+        }
+        std::int32_t base[3] = {Seen(keys[0]), 0, 0};
+        if (base[0] != 0) base[1] = Seen(keys[1]), base[2] = Seen(keys[2]);
+        if (ours[0] == base[0] && ours[1] == base[1] && ours[2] == base[2]) return;
+        std::int32_t now[3];
+        ReadRow(n, now);
+        for (int k = 0; k < 3; ++k) {
+            file.WriteInteger(s, keys[k], Merged(now[k], ours[k], base[k]));
+            file.NoteOwnValue(s, keys[k], QString::number(ours[k]));
+        }
+    }
+};
 
 }  // namespace
 
@@ -60,6 +122,7 @@ void LoadPlayerSettings(const ProfileFile &file, const QString &PlayerName, bool
             ProfileFile::CutText(file.ReadString(s, Numbered("Paths", n), {}), SoundPathLength);
     }
     p.Scale = ReadByte(file, s, "Scale", 0);
+    p.WinnableOnly = file.ReadBool(s, QStringLiteral("Winnable Only"), false);
     for (int n = 1; n <= HistRows; ++n) {
         // A row without games is empty; its other keys are not even read.
         p.HistGames[n] = file.ReadInteger(s, Numbered("HGame", n), 0);
@@ -72,35 +135,32 @@ void SavePlayerSettings(ProfileFile &file, const QString &PlayerName, const Prof
                         int top, int left) {
     const QString &s = PlayerName;
     file.Update([&] {
-        file.WriteInteger(s, QStringLiteral("Mininum"), p.MinDrawPile);
-        file.WriteInteger(s, QStringLiteral("Card Back"), p.CardBack);
-        file.WriteInteger(s, QStringLiteral("Level"), p.Level);
-        file.WriteInteger(s, QStringLiteral("Table Color"), p.TableColor);
-        file.WriteInteger(s, QStringLiteral("Stack Color"), p.StackColor);
-        file.WriteInteger(s, QStringLiteral("Play Color"), p.PlayColor);
-        file.WriteInteger(s, QStringLiteral("Card Color"), p.CardColor);
-        file.WriteInteger(s, QStringLiteral("Digital Back"), p.DigitalBack);
-        file.WriteInteger(s, QStringLiteral("Digital Fore"), p.DigitalFore);
-        file.WriteInteger(s, QStringLiteral("Top"), top);
-        file.WriteInteger(s, QStringLiteral("Left"), left);
-        file.WriteBool(s, QStringLiteral("Show Plays"), p.ShowPlays);
-        file.WriteBool(s, QStringLiteral("Draw Top"), p.DrawTop);
-        file.WriteBool(s, QStringLiteral("Sound"), p.SoundOn);
-        file.WriteBool(s, QStringLiteral("Peek at All"), p.PeekAll);
+        const KeyWriter put{file, s};
+        put.Integer("Mininum", p.MinDrawPile);
+        put.Integer("Card Back", p.CardBack);
+        put.Integer("Level", p.Level);
+        put.Integer("Table Color", p.TableColor);
+        put.Integer("Stack Color", p.StackColor);
+        put.Integer("Play Color", p.PlayColor);
+        put.Integer("Card Color", p.CardColor);
+        put.Integer("Digital Back", p.DigitalBack);
+        put.Integer("Digital Fore", p.DigitalFore);
+        put.Integer("Top", top);
+        put.Integer("Left", left);
+        put.Bool("Show Plays", p.ShowPlays);
+        put.Bool("Draw Top", p.DrawTop);
+        put.Bool("Sound", p.SoundOn);
+        put.Bool("Peek at All", p.PeekAll);
         for (int n = 1; n <= SoundEvents; ++n) {
-            file.WriteString(s, Numbered("Sound", n), p.SoundName[n]);
-            file.WriteString(s, Numbered("Paths", n), p.SoundPath[n]);
+            put.Text(Numbered("Sound", n), p.SoundName[n]);
+            put.Text(Numbered("Paths", n), p.SoundPath[n]);
         }
-        for (int n = 1; n <= HistRows; ++n) {
-            if (p.HistGames[n] == 0) continue;   // keys of rows without games stay as they are
-            file.WriteInteger(s, Numbered("HGame", n), p.HistGames[n]);
-            file.WriteInteger(s, Numbered("HWon", n), p.HistWon[n]);
-            file.WriteInteger(s, Numbered("HLeft", n), p.HistLeft[n]);
-        }
-        // Last, after the keys of the file's era; a player who never chose a scale gets
-        // no key at all, one who went back to the automatic scale gets it written as 0.
-        if (p.Scale != 0 || HasKey(file, s, "Scale"))
-            file.WriteInteger(s, QStringLiteral("Scale"), p.Scale);
+        for (int n = 1; n <= HistRows; ++n) put.HistoryRow(n, p);
+        // Last, after the keys of the file's era; a player who never chose a scale (or
+        // winnable deals) gets no key at all, one who went back to the automatic scale
+        // (or turned winnable deals off) gets it written as 0.
+        if (p.Scale != 0 || HasKey(file, s, "Scale")) put.Integer("Scale", p.Scale);
+        if (p.WinnableOnly || HasKey(file, s, "Winnable Only")) put.Bool("Winnable Only", p.WinnableOnly);
     });
 }
 

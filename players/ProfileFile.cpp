@@ -3,6 +3,7 @@
 
 #include "FileReplace.h"
 #include "ProfileStore.h"
+#include "SettingsLocks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,17 +95,39 @@ ProfileFile::Store &ProfileFile::Current() const {
     return *store_;
 }
 
+QString ProfileFile::SeenKey(const QString &section, const QString &key) {
+    return section.trimmed().toCaseFolded() + QChar(0) + key.trimmed().toCaseFolded();
+}
+
 QString ProfileFile::ReadString(const QString &section, const QString &key,
                                 const QString &def) const {
     if (!CanHoldSection(section)) return def;
     Store &s = Current();
     const int index = s.Find(section);
-    if (index < 0 || s.sections[size_t(index)].erased) return def;
-    Store::Lines &lines = s.LinesOf(index);
-    const int at = lines.FindKey(key);
-    if (at < 0) return def;
-    const QByteArray &line = lines.lines[size_t(at)];
-    return CutText(DecodeText(ValueOf(line), IsUtf8(line)), MaxValueLength);
+    QString text;   // null: absent
+    if (index >= 0 && !s.sections[size_t(index)].erased) {
+        Store::Lines &lines = s.LinesOf(index);
+        if (const int at = lines.FindKey(key); at >= 0) {
+            const QByteArray &line = lines.lines[size_t(at)];
+            text = CutText(DecodeText(ValueOf(line), IsUtf8(line)), MaxValueLength);
+            if (text.isNull()) text = QLatin1String("");
+        }
+    }
+    // What an update reads is another copy's newer value, not what ours stems from.
+    if (updateDepth_ == 0) seen_.insert(SeenKey(section, key), text);
+    return text.isNull() ? def : text;
+}
+
+void ProfileFile::NoteOwnValue(const QString &section, const QString &key,
+                               const QString &text) {
+    (updateDepth_ > 0 ? written_ : seen_).insert(SeenKey(section, key), text);
+}
+
+bool ProfileFile::LastSeen(const QString &section, const QString &key, QString &text) const {
+    const auto it = seen_.constFind(SeenKey(section, key));
+    if (it == seen_.cend()) return false;
+    text = *it;
+    return true;
 }
 
 std::int32_t ProfileFile::ReadInteger(const QString &section, const QString &key,
@@ -127,6 +150,8 @@ void ProfileFile::WriteString(const QString &section, const QString &key,
         Store::Lines &lines = s.LinesOf(index);
         lines.MakeUtf8();
         lines.SetKey(key, OneLine(value), s.changed);
+        QString back = CutText(QString::fromUtf8(OneLine(value).trimmed()), MaxValueLength);
+        written_.insert(SeenKey(section, key), back.isNull() ? QLatin1String("") : back);
     });
 }
 
@@ -140,7 +165,12 @@ void ProfileFile::WriteBool(const QString &section, const QString &key, bool val
 
 void ProfileFile::EraseSection(const QString &section) {
     if (!CanHoldSection(section)) return;
-    Update([&] { Current().Erase(section); });
+    Update([&] {
+        Current().Erase(section);
+        const QString prefix = SeenKey(section, {});
+        erased_ << prefix;
+        written_.removeIf([&](const auto &entry) { return entry.key().startsWith(prefix); });
+    });
 }
 
 void ProfileFile::KeepInMemory() {
@@ -148,18 +178,42 @@ void ProfileFile::KeepInMemory() {
     inMemory_ = true;
 }
 
+// An update starts from the file as it is on disk now, whatever was parsed before, and
+// holds the save lock to its end: another copy's save cannot land between our reading
+// and our replacing the file.
 void ProfileFile::BeginUpdate() {
+    if (updateDepth_ == 0 && !inMemory_) {
+        lock_ = std::make_unique<SaveLock>(fileName_);
+        store_.reset();
+    }
     Current();
     ++updateDepth_;
 }
 
 void ProfileFile::EndUpdate() {
-    if (--updateDepth_ == 0) Flush();
+    if (--updateDepth_ > 0) return;
+    try {
+        Flush();
+    } catch (...) {
+        ForgetUpdate();
+        throw;
+    }
+    for (const QString &prefix : std::as_const(erased_))
+        seen_.removeIf([&](const auto &entry) { return entry.key().startsWith(prefix); });
+    seen_.insert(written_);
+    ForgetUpdate();
 }
 
 void ProfileFile::AbandonUpdate() {
     updateDepth_ = 0;
     if (!inMemory_) store_.reset();   // in memory there is no file to start again from
+    ForgetUpdate();
+}
+
+void ProfileFile::ForgetUpdate() {
+    written_.clear();
+    erased_.clear();
+    lock_.reset();
 }
 
 void ProfileFile::Flush() {

@@ -9,10 +9,14 @@
 // Every change replaces the whole file atomically (a temporary file, written and synced
 // to its last byte, then a rename), so a crash or a full disk in the middle of a save
 // leaves the old file or the new one. What was parsed is kept
-// while the file is unchanged on disk.
+// while the file is unchanged on disk; every change starts from the file as it is now,
+// read again under a lock that other copies of the game take too, so that what another
+// copy wrote in the meantime is kept.
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -25,6 +29,8 @@ public:
     explicit ProfileError(const QString &message);
     QString Message() const { return QString::fromUtf8(what()); }
 };
+
+class SaveLock;
 
 class ProfileFile {
 public:
@@ -69,6 +75,15 @@ public:
         EndUpdate();
     }
 
+    // The text that `key` of `section` held when this object last read it (outside an
+    // update) or wrote it: what the program's own copy of the value stems from. False
+    // when it never did either; `text` is null when the key was absent.
+    bool LastSeen(const QString &section, const QString &key, QString &text) const;
+    // Makes `text` what the program's value of `key` stems from (a counter written as the
+    // file's value plus this program's own additions stems from the program's count).
+    // Inside an update it counts once the file has been replaced.
+    void NoteOwnValue(const QString &section, const QString &key, const QString &text);
+
     // A name the format can hold as a section: no "]" and no line break. Writes to any
     // other name are refused; reads give the default and an erase finds nothing.
     static bool CanHoldSection(const QString &section);
@@ -88,8 +103,15 @@ private:
     void Flush();
     [[noreturn]] void Refuse() const;
 
+    static QString SeenKey(const QString &section, const QString &key);
+    void ForgetUpdate();
+
     QString fileName_;
     mutable std::unique_ptr<Store> store_;   // what was parsed, while the file is unchanged
+    mutable QHash<QString, QString> seen_;   // SeenKey -> text last read or written
+    QHash<QString, QString> written_;        // what the update under way writes
+    QStringList erased_;                     // and the sections it erases (SeenKey prefixes)
+    std::unique_ptr<SaveLock> lock_;         // held from the start of an update to its end
     int updateDepth_ = 0;
     bool inMemory_ = false;
 };

@@ -23,6 +23,10 @@ void GameRules::ChooseDealNumber() {
 
 void GameRules::SelectDealClick(std::uint32_t number) {
     if (number == 0 || !Accepting() || !view_.MenusEnabled) return;
+    NewGameOf(number);
+}
+
+void GameRules::NewGameOf(std::uint32_t number) {
     selectedDeal_ = number;
     NewGame();
     selectedDeal_ = 0;   // a New Game that ended before dealing leaves nothing pending

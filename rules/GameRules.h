@@ -92,6 +92,10 @@ public:
     // Deals the given number through New Game's own path (its sound, its minimum);
     // 0 is no deal number and is ignored.
     void SelectDealClick(std::uint32_t number);
+    // New Game with this deal number in place of one drawn at random (0: drawn at random,
+    // as New Game); a replay or the test order is dealt as ever. For the window's own
+    // choice of deal, whatever state its menus are in.
+    void NewGameOf(std::uint32_t number);
     void wonTimerTimer();
     void delayTimerTimer();
 

@@ -42,6 +42,8 @@ struct Profile {
     // The window's scale, taken at the program's start: 0 the desktop's own rounded to a
     // whole factor, 1..3 that factor. Any other value (an edited file) counts as 0.
     std::uint8_t Scale = 0;
+    // Every shuffled New Game deals a deal the solver has won with the order known.
+    bool WinnableOnly = false;
 
     // History, rows 1..33.
     Array1<std::int32_t, HistRows> HistGames{};

@@ -4,18 +4,15 @@
 // 1 s, and a running search is stopped, its worker joined, within 50 ms (what New Game,
 // Replay, New Player and Exit wait for). Times are on the clock, from the command to
 // what the player sees.
+#include "BenchStart.h"
 #include "Frmmain.h"
 #include "FrmmainSolve.h"
-#include "Frmplay.h"
 #include "HintMark.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,20 +49,8 @@ void Report(const char *what, std::vector<double> ms, double target) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    TMainServices services;
-    services.ProgramPath = dir.path() + "/quillmoor";
-    services.WaveOutDevices = [] { return 0; };
-    Tfrm_Main w(services);
-    QTimer answer;
-    answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (!w.frm_Player || !w.frm_Player->isVisible()) return;
-        answer.stop();
-        w.frm_Player->cmb_PlayerEdit->setText(QStringLiteral("Bench"));
-        w.frm_Player->btn_OK->click();
-    });
-    answer.start();
-    w.FormCreate();
+    Tfrm_Main w(bench::BenchServices(dir));
+    bench::StartAsBench(w);
     TSolveCommands &solve = w.Solve();
 
     std::vector<double> hints, odds, cancels;

@@ -448,6 +448,10 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
         <source>Solve</source>
         <translation>Lösen</translation>
     </message>
+    <message>
+        <source>Deal &amp;Winnable Games Only</source>
+        <translation>Nur &amp;gewinnbare Spiele geben</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -922,6 +926,18 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
     <message>
         <source>Quillmoor - %1</source>
         <translation>Quillmoor - %1</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1: its window has been brought to the front.</source>
+        <translation>Quillmoor läuft bereits mit der Einstellungsdatei %1: sein Fenster wurde nach vorn geholt.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1, but did not answer.</source>
+        <translation>Quillmoor läuft bereits mit der Einstellungsdatei %1, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal…</source>
+        <translation>Suche ein gewinnbares Spiel…</translation>
     </message>
 </context>
 <context>

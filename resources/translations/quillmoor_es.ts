@@ -448,6 +448,10 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
         <source>Solve</source>
         <translation>Resolver</translation>
     </message>
+    <message>
+        <source>Deal &amp;Winnable Games Only</source>
+        <translation>&amp;Solo partidas ganables</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -922,6 +926,18 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
     <message>
         <source>Quillmoor - %1</source>
         <translation>Quillmoor - %1</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1: its window has been brought to the front.</source>
+        <translation>Quillmoor ya se está ejecutando con el archivo de configuración %1: su ventana se ha traído al frente.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1, but did not answer.</source>
+        <translation>Quillmoor ya se está ejecutando con el archivo de configuración %1, pero no ha respondido.</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal…</source>
+        <translation>Buscando una partida ganable…</translation>
     </message>
 </context>
 <context>

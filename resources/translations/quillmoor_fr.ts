@@ -448,6 +448,10 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
         <source>Solve</source>
         <translation>Résoudre</translation>
     </message>
+    <message>
+        <source>Deal &amp;Winnable Games Only</source>
+        <translation>&amp;Uniquement des donnes gagnables</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -922,6 +926,18 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
     <message>
         <source>Quillmoor - %1</source>
         <translation>Quillmoor - %1</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1: its window has been brought to the front.</source>
+        <translation>Quillmoor est déjà lancé avec le fichier de réglages %1 : sa fenêtre a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1, but did not answer.</source>
+        <translation>Quillmoor est déjà lancé avec le fichier de réglages %1, mais n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal…</source>
+        <translation>Recherche d&apos;une donne gagnable…</translation>
     </message>
 </context>
 <context>

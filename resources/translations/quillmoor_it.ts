@@ -448,6 +448,10 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <source>Solve</source>
         <translation>Risolvi</translation>
     </message>
+    <message>
+        <source>Deal &amp;Winnable Games Only</source>
+        <translation>Solo smazzate &amp;vincibili</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -922,6 +926,18 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
     <message>
         <source>Quillmoor - %1</source>
         <translation>Quillmoor - %1</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1: its window has been brought to the front.</source>
+        <translation>Quillmoor è già in esecuzione con il file delle impostazioni %1: la sua finestra è stata portata in primo piano.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1, but did not answer.</source>
+        <translation>Quillmoor è già in esecuzione con il file delle impostazioni %1, ma non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal…</source>
+        <translation>Ricerca di una smazzata vincibile…</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,10 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
         <source>Solve</source>
         <translation>Oplossen</translation>
     </message>
+    <message>
+        <source>Deal &amp;Winnable Games Only</source>
+        <translation>Alleen &amp;winbare spellen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -922,6 +926,18 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
     <message>
         <source>Quillmoor - %1</source>
         <translation>Quillmoor - %1</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1: its window has been brought to the front.</source>
+        <translation>Quillmoor draait al met het instellingenbestand %1: het venster is naar voren gehaald.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1, but did not answer.</source>
+        <translation>Quillmoor draait al met het instellingenbestand %1, maar gaf geen antwoord.</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal…</source>
+        <translation>Zoeken naar een winbaar spel…</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,10 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
         <source>Solve</source>
         <translation>Resolver</translation>
     </message>
+    <message>
+        <source>Deal &amp;Winnable Games Only</source>
+        <translation>Apenas partidas &amp;vencíveis</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
@@ -922,6 +926,18 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
     <message>
         <source>Quillmoor - %1</source>
         <translation>Quillmoor - %1</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1: its window has been brought to the front.</source>
+        <translation>O Quillmoor já está em execução com o arquivo de configurações %1: sua janela foi trazida para a frente.</translation>
+    </message>
+    <message>
+        <source>Quillmoor is already running with the settings file %1, but did not answer.</source>
+        <translation>O Quillmoor já está em execução com o arquivo de configurações %1, mas não respondeu.</translation>
+    </message>
+    <message>
+        <source>Looking for a winnable deal…</source>
+        <translation>Procurando uma partida vencível…</translation>
     </message>
 </context>
 <context>

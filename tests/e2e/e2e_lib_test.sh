@@ -86,20 +86,27 @@ unshare "${ns[@]}" bash "$out/inside.sh" "$out" "$lib" >"$out/inside.log" 2>&1 |
 [[ $status == 0 ]] || fail "$(cat "$out/inside.log" "$out/reuse.log")"
 echo "ok - a process that got the number of the script's ended server was left alone"
 
-# --- A failed script's report: a program still running, one that exited, one killed,
-# and an X server killed from outside.
+# --- A failed script's report: a program still running, one that exited, one killed, one
+# that had ended before it was recorded, and an X server killed from outside.
 cat >"$out/report.sh" <<'SCRIPT'
 set -euo pipefail
 source "$1"
 e2e_begin
 sleep 1000 &
 e2e_record still
-bash -c 'exit 3' &
+# These two end only once recorded: on a busy machine a program that ends at once may be
+# gone before the script records it, which its report says in other words.
+bash -c 'until [[ -e $0 ]]; do sleep 0.01; done; exit 3' "$work/go" &
 e2e_record exits
 exits=$spawned
-bash -c 'kill -KILL $$' &
+bash -c 'until [[ -e $0 ]]; do sleep 0.01; done; kill -KILL $$' "$work/go" &
 e2e_record killed
 killed=$spawned
+touch "$work/go"
+bash -c 'exit 4' &
+early=$!
+while [[ -e /proc/$early ]]; do sleep 0.01; done
+e2e_record early "$early"
 start_xvfb
 wait_exit "$exits" || true
 wait_exit "$killed" || true
@@ -116,6 +123,7 @@ display=$(cat "$out/display")
 for line in "still (pid [0-9]*): still running" \
             "exits (pid [0-9]*): ended with exit status 3" \
             "killed (pid [0-9]*): ended by signal SIGKILL (status 137)" \
+            "early (pid [0-9]*): had ended before it was recorded, ended with exit status 4" \
             "Xvfb $display (pid [0-9]*): ended by signal SIGKILL (status 137)"; do
     grep -qx -- "--- $line" "$out/report.log" || fail "no line \"$line\" in: $(cat "$out/report.log")"
 done

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     // Set before the searches start.
     bool Block = false;
     solver::Result SolveAnswer;
+    // When set, the answer to each Solve in place of SolveAnswer (called on the worker).
+    std::function<solver::Result(const GameState &position)> SolveRule;
     solver::Hint HintAnswer;
     std::function<solver::Odds(std::uint8_t level, bool drawTop)> OddsAnswer = [](std::uint8_t, bool) {
         return solver::Odds{};
@@ -43,7 +46,7 @@ public:
             std::lock_guard lock(mutex_);
             solvesAsked_.push_back(position);
         }
-        return Search(cancel, SolveAnswer);
+        return Search(cancel, SolveRule ? SolveRule(position) : SolveAnswer);
     }
     solver::Hint FairHint(const GameState &, const solver::Seen &seen, std::uint64_t, double,
                           const std::atomic<bool> *cancel) override {

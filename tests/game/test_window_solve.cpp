@@ -123,7 +123,8 @@ TEST_F(WindowSolve, HintAndSolveFollowHelpAndTheGamesOwnMenus) {
     QStringList items;
     for (QAction *a : w->SolveMenu.mnu_Solve->actions())
         if (!a->isSeparator()) items << a->text();
-    EXPECT_EQ(items, (QStringList{"&Can This Deal Be Won?", "&Odds", "Select &Deal..."}));
+    EXPECT_EQ(items, (QStringList{"&Can This Deal Be Won?", "&Odds", "Select &Deal...",
+                                  "Deal &Winnable Games Only"}));
 
     // Every access key of the menu bar is its own.
     QString keys;

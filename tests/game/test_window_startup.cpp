@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QTest>
 
 namespace quillmoor::test {
 namespace {
@@ -97,6 +98,52 @@ TEST(StartUpWarmer, CountsTheSameDevicesAsTheProbeInLine) {
 
 TEST(StartUpWarmer, MayEndUnasked) {
     TStartUpWarmer warm;   // its threads are waited for, never left running
+}
+
+}  // namespace
+}  // namespace quillmoor::test
+
+namespace quillmoor::test {
+namespace {
+
+// A second start on the same settings file shows nothing, writes nothing and ends; the
+// running game hears of it and comes to the front. Once the first has ended, a new start
+// is a game of its own again.
+TEST_F(WindowStartUp, ASecondStartRaisesTheFirstAndEndsTouchingNothing) {
+    WriteSettings("Rowan");
+    StartUp("Rowan");
+    ASSERT_TRUE(w->isVisible());
+    QFile f(SettingsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    QWidget elsewhere;   // another window is the active one
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+
+    TMainServices services;
+    services.ProgramPath = ProgramPath();
+    services.Output = &output;
+    services.WaveOutDevices = [] { return 1; };
+    auto second = std::make_unique<Tfrm_Main>(services);
+    second->FormCreate();   // would wait for a player in a dialog
+    EXPECT_TRUE(second->SecondStart());
+    EXPECT_TRUE(second->Ended());
+    EXPECT_EQ(second->frm_About, nullptr) << "a welcome window";
+    EXPECT_EQ(second->frm_Player, nullptr) << "a player dialog";
+    EXPECT_FALSE(second->isVisible());
+    second.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+
+    w->EndProgram();
+    w.reset();
+    StartUp("Rowan");
+    EXPECT_FALSE(w->SecondStart());
+    EXPECT_TRUE(w->isVisible());
 }
 
 }  // namespace

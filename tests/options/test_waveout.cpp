@@ -7,6 +7,7 @@
 #include <QFile>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -234,6 +235,42 @@ TEST_F(PacedDeviceTest, DefaultSoundIsPlayedToTheEndToo) {
     ASSERT_EQ(counts.size(), 2);
     EXPECT_GT(counts[0].toInt(), 1000);
     EXPECT_EQ(counts[0].toStdString(), counts[1].toStdString()) << "frames unplayed at close";
+}
+
+// The end of the program cuts a long sound short: a stop (from a signal handler, here
+// another thread) or a deadline ends the playback at once, what the device held dropped,
+// and a stop keeps later sounds from starting until sounds are allowed again.
+TEST_F(PacedDeviceTest, AStopOrADeadlineEndsA30SecondSoundAtOnce) {
+    const QString path = QDir(paced.Folder()).filePath("long.wav");
+    constexpr int Rate = 8000;
+    WriteWave(path, SF_FORMAT_PCM_16, 1, Rate, Samples(30 * Rate, 1));
+    for (const bool byDeadline : {false, true}) {
+        SCOPED_TRACE(byDeadline ? "deadline" : "stop");
+        QFile::remove(paced.LogFile());
+        const auto start = std::chrono::steady_clock::now();
+        std::thread stopper;
+        if (byDeadline) {
+            CutSoundsAt(start + std::chrono::milliseconds(300));
+        } else {
+            stopper = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                StopSounds();
+            });
+        }
+        EXPECT_EQ(out.PlayWave(path, WaveFallback::DefaultSound), PlayResult::Played);
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (stopper.joinable()) stopper.join();
+        const std::vector<std::string> log = Log();
+        ASSERT_EQ(log.size(), 1u);
+        const QList<QByteArray> counts = QByteArray::fromStdString(log[0]).split(' ');
+        ASSERT_EQ(counts.size(), 2);
+        EXPECT_LT(counts[1].toInt(), 5 * Rate) << "frames played before the stop";
+        EXPECT_LT(counts[1].toInt(), counts[0].toInt()) << "the device's frames were dropped";
+        EXPECT_LT(took, std::chrono::seconds(10));
+        EXPECT_EQ(out.PlayWave(path, WaveFallback::DefaultSound), PlayResult::Nothing)
+            << "a sound after the end started";
+        AllowSounds();
+    }
 }
 
 // A sound card in use by another program is still a device; playing on it is skipped,

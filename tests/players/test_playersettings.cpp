@@ -90,9 +90,10 @@ TEST_F(SettingsTest, AFirstSaveListsTheKeysInTheirOrder) {
     EXPECT_EQ(Get(), (expected.join("\r\n") + "\r\n").toUtf8());
 }
 
-// A player who never chose a scale has no key (the first save above); a choice is the
-// section's last key, and going back to the automatic scale writes it as 0.
-TEST_F(SettingsTest, TheScaleKeyFollowsEveryOtherOnceChosen) {
+// A player who never chose a scale or winnable deals has no key (the first save above);
+// a choice is the section's last key, in the order chosen, and going back to the
+// automatic scale or to any deal writes it as 0.
+TEST_F(SettingsTest, TheScaleAndWinnableKeysFollowEveryOtherOnceChosen) {
     Profile p = Played();
     p.Scale = 2;
     SavePlayerSettings(file, "Ann", p, 1, 2);
@@ -100,9 +101,24 @@ TEST_F(SettingsTest, TheScaleKeyFollowsEveryOtherOnceChosen) {
     p.Scale = 0;
     SavePlayerSettings(file, "Ann", p, 1, 2);
     EXPECT_TRUE(Get().endsWith("HLeft33=5\r\nScale=0\r\n"));
+    p.WinnableOnly = true;
+    SavePlayerSettings(file, "Ann", p, 1, 2);
+    EXPECT_TRUE(Get().endsWith("HLeft33=5\r\nScale=0\r\nWinnable Only=1\r\n"));
     Profile loaded;
     LoadPlayerSettings(file, "Ann", true, loaded);
     EXPECT_EQ(loaded, p);
+    p.WinnableOnly = false;
+    SavePlayerSettings(file, "Ann", p, 1, 2);
+    EXPECT_TRUE(Get().endsWith("Scale=0\r\nWinnable Only=0\r\n"));
+    LoadPlayerSettings(file, "Ann", true, loaded);
+    EXPECT_EQ(loaded, p);
+
+    // Chosen before any scale: the winnable key comes first, after the history.
+    Put("[Bob]\r\n");
+    Profile b;
+    b.WinnableOnly = true;
+    SavePlayerSettings(file, "Bob", b, 1, 2);
+    EXPECT_TRUE(Get().endsWith("Paths12=\r\nWinnable Only=1\r\n"));
 }
 
 TEST_F(SettingsTest, ValuesAreReadLenientlyAndBytesKeepTheirLowBits) {
