@@ -200,6 +200,7 @@ void TSolveCommands::StartSolve(double seconds) {
     frm_Solve->ShowSearching();
     solver::Budget budget;
     budget.seconds = seconds;
+    budget.threads = SolveThreads;   // all stopped by the first answer
     solveTask_.Start<solver::Result>(
         [engine = engine_, asked = solveAsked_, budget](const SolverTask::Cancel_t &cancel) {
             return engine->Solve(asked.position, asked.seen, budget, &cancel);

@@ -39,6 +39,8 @@ public:
     static constexpr double OddsSeconds = solver::OddsSeconds;
     static constexpr double SolveSeconds = 10;
     static constexpr double LongerSeconds = 60;
+    // The searches "Can This Deal Be Won?" runs side by side; 0: one for each core.
+    int SolveThreads = 0;
 
     TSolveCommands(QWidget *main, GameRules &rules, const AssistHost &host, QWidget *client,
                    std::shared_ptr<SolverEngine> engine);

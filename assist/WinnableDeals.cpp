@@ -45,7 +45,6 @@ void TWinnableDeals::Want(bool on, const solver::DealOptions &options) {
 std::uint32_t TWinnableDeals::Take() {
     const std::uint32_t number = found_;
     found_ = 0;
-    if (wanted_ && !stopped_ && !task_.Running()) Search();
     return number;
 }
 

@@ -2,8 +2,8 @@
 // "Deal Winnable Games Only": while the player plays, a worker looks for the next deal
 // number whose deal the solver wins with the order known, under the player's level,
 // drawn-card rule and minimum draw pile. It tries deal numbers drawn at random, each for
-// a short search, and stops at the first one won; New Game takes it and the search for
-// the one after starts at once, so that New Game seldom waits.
+// a short search, and stops at the first one won; New Game takes it and, once it is
+// dealt, the search for the one after starts, so that New Game seldom waits.
 #pragma once
 
 #include "DealInput.h"
@@ -32,8 +32,8 @@ public:
     // none is found or under way for them; off, or with other options, what was found
     // goes.
     void Want(bool on, const solver::DealOptions &options);
-    // A deal number found for the options last wanted, or 0; taking it starts the
-    // search for the next.
+    // A deal number found for the options last wanted, or 0; the next Want starts the
+    // search for the one after.
     std::uint32_t Take();
     bool Ready() const { return found_ != 0; }
     bool Searching() const { return task_.Running(); }

@@ -34,7 +34,11 @@ void Tfrm_Main::WantWinnable() {
 
 void Tfrm_Main::NewShuffledGame() {
     const std::optional<std::uint32_t> number = WinnableDealNumber();
-    if (number) rules_->NewGameOf(*number);
+    if (!number) return;
+    rules_->NewGameOf(*number);
+    // The search for the next one starts once this deal is on the table, so that it
+    // never slows the deal.
+    WantWinnable();
 }
 
 // 0 for a deal drawn at random; nothing when the program was told to end while it

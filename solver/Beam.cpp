@@ -17,34 +17,29 @@ namespace {
 // A pass may look at this many times its width of positions before one draw.
 constexpr std::size_t SameDrawShare = 4;
 
-// The steps of every position kept in one pass, each after its parent's.
+// Every position kept in one pass, as its parent and the choice that led from it: the
+// plays that follow a choice are made again when a line is written out, so that a kept
+// position costs a few bytes whatever its steps.
 class Lines {
 public:
-    std::uint32_t Keep(std::uint32_t parent, const Step *from, std::size_t count) {
-        traces_.push_back(Trace{parent, std::uint32_t(steps_.size()), std::uint32_t(count)});
-        steps_.insert(steps_.end(), from, from + count);
+    std::uint32_t Keep(std::uint32_t parent, const Step &choice) {
+        traces_.push_back(Trace{parent, choice});
         return std::uint32_t(traces_.size() - 1);
     }
-    // From the root to the kept position, then `last`.
-    std::vector<Step> To(std::uint32_t t, const std::vector<Step> &last) const {
-        std::vector<std::uint32_t> chain{t};
-        while (t != 0) chain.push_back(t = traces_[t].parent);
-        std::vector<Step> line;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            const auto from = steps_.begin() + traces_[*it].from;
-            line.insert(line.end(), from, from + traces_[*it].count);
-        }
-        line.insert(line.end(), last.begin(), last.end());
-        return line;
+    // The choices from the root (trace 0) to the kept position, first first.
+    std::vector<Step> ChoicesTo(std::uint32_t t) const {
+        std::vector<Step> choices;
+        for (; t != 0; t = traces_[t].parent) choices.push_back(traces_[t].choice);
+        return {choices.rbegin(), choices.rend()};
     }
-    std::size_t Bytes() const { return traces_.capacity() * sizeof(Trace) + steps_.capacity() * sizeof(Step); }
+    std::size_t Bytes() const { return traces_.capacity() * sizeof(Trace); }
 
 private:
     struct Trace {
-        std::uint32_t parent = 0, from = 0, count = 0;
+        std::uint32_t parent = 0;
+        Step choice;
     };
     std::vector<Trace> traces_;
-    std::vector<Step> steps_;
 };
 
 // Safe plays, then (when `eager`) every play that fits, until a code must go one of two
@@ -75,8 +70,18 @@ int Search::Rollout(Node n, std::vector<Step> &steps) {
         Apply(n, rollChoices_[0], rules_);
         steps.push_back(rollChoices_[0]);
     }
-    fewest_ = std::min<int>(fewest_, n.left);
+    if (n.left < fewest_) {
+        fewest_ = n.left;
+        nearest_ = n;
+    }
     return n.left;
+}
+
+// A seeded search's beam breaks near ties between candidates its own way (a card of
+// the plainest line's end is worth 128), so that beams side by side keep different lines.
+int Search::Noise() {
+    constexpr std::uint64_t Span = 128;
+    return random_ == 0 ? 0 : int(Next() % Span);
 }
 
 struct Search::BeamEntry {
@@ -84,10 +89,12 @@ struct Search::BeamEntry {
     std::uint32_t trace = 0;
 };
 
-// A position after the next draw, waiting to be chosen; its steps lie in `fresh`.
+// A position after the next draw, waiting to be chosen: the choice from an entry of the
+// layer. Only the chosen are made again in full, so that a candidate costs a few bytes
+// rather than a position, and the beam can be that much wider.
 struct Search::BeamCandidate {
-    Node node;
-    std::uint32_t parent = 0, from = 0, count = 0;
+    std::uint32_t entry = 0;
+    Step choice;
     std::int32_t score = 0;
 };
 
@@ -95,16 +102,15 @@ struct Search::BeamPass {
     std::size_t width = 0;
     bool eager = true;
     bool complete = true;
+    Node root;
     Lines lines;
-    std::vector<Step> fresh;   // the steps of the next draw's candidates
     std::vector<BeamEntry> layer, following;
     std::vector<BeamCandidate> candidates;
     std::vector<Step> choices, tail, rolled;
     std::unordered_set<std::uint64_t> seen;
 
     std::size_t Bytes() const {
-        return lines.Bytes() + fresh.capacity() * sizeof(Step) +
-               (layer.capacity() + following.capacity()) * sizeof(BeamEntry) +
+        return lines.Bytes() + (layer.capacity() + following.capacity()) * sizeof(BeamEntry) +
                candidates.capacity() * sizeof(BeamCandidate) + seen.size() * 32;
     }
 };
@@ -121,12 +127,13 @@ bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complet
         line_ = pass.tail;
         return true;
     }
-    pass.lines.Keep(0, pass.tail.data(), pass.tail.size());
+    pass.root = root;
+    pass.lines.Keep(0, Step{});
     pass.layer.push_back(BeamEntry{start, 0});
     Outcome outcome = Outcome::Open;
     while (!pass.layer.empty() && outcome == Outcome::Open) {
         outcome = BeamLayer(pass);
-        if (outcome == Outcome::Open) Narrow(pass);
+        if (outcome == Outcome::Open) outcome = Narrow(pass);
     }
     complete = pass.complete && outcome == Outcome::Open;
     return outcome == Outcome::Won;
@@ -137,53 +144,74 @@ bool Search::Beam(const Node &root, std::size_t width, bool eager, bool &complet
 Search::Outcome Search::BeamLayer(BeamPass &pass) {
     pass.seen.clear();
     pass.candidates.clear();
-    pass.fresh.clear();
     for (std::size_t i = 0; i < pass.layer.size(); ++i) {
         const BeamEntry entry = pass.layer[i];
         Step split[2];
         if (FindSplit(entry.node, split)) pass.choices.assign({split[0], split[1]});
         else Choices(entry.node, rules_, pass.choices, pass.eager);
         for (const Step &choice : pass.choices) {
-            const Outcome outcome = BeamStep(pass, entry, choice);
+            const Outcome outcome = BeamStep(pass, std::uint32_t(i), choice);
             if (outcome != Outcome::Open) return outcome;
         }
     }
     return Outcome::Open;
 }
 
-Search::Outcome Search::BeamStep(BeamPass &pass, const BeamEntry &entry, const Step &choice) {
-    ++positions_;
-    if (Stopped()) return Outcome::Stopped;
-    Node child = entry.node;
+// The steps from the root to a kept position, made again as the pass made them, then
+// `last`.
+std::vector<Step> Search::LineTo(BeamPass &pass, std::uint32_t trace, const std::vector<Step> &last) {
+    const std::vector<Step> last_ = last;   // `last` may be the pass's own tail
+    std::vector<Step> line;
+    BeamEntry at{pass.root, 0};
+    Settle(at.node, line, pass.eager);
+    Node child;
+    for (const Step &choice : pass.lines.ChoicesTo(trace)) {
+        BeamChild(pass, at, choice, child);
+        line.insert(line.end(), pass.tail.begin(), pass.tail.end());
+        at.node = child;
+    }
+    line.insert(line.end(), last_.begin(), last_.end());
+    return line;
+}
+
+// The entry's child by the choice, as the beam settles it: the steps in `pass.tail`.
+void Search::BeamChild(BeamPass &pass, const BeamEntry &entry, const Step &choice, Node &child) {
+    child = entry.node;
     Apply(child, choice, rules_);
     pass.tail.assign(1, choice);
     Settle(child, pass.tail, pass.eager);
+}
+
+Search::Outcome Search::BeamStep(BeamPass &pass, std::uint32_t at, const Step &choice) {
+    ++positions_;
+    if (Stopped()) return Outcome::Stopped;
+    const BeamEntry entry = pass.layer[at];
+    Node child;
+    BeamChild(pass, entry, choice, child);
     fewest_ = std::min<int>(fewest_, child.left);
     if (child.left == 0) {
-        line_ = pass.lines.To(entry.trace, pass.tail);
+        line_ = LineTo(pass, entry.trace, pass.tail);
         return Outcome::Won;
     }
     if (!pass.seen.insert(DigestOf(child, rules_).a).second) return Outcome::Open;
     if (child.drawn == entry.node.drawn) {   // still before the same draw
         if (pass.layer.size() >= pass.width * SameDrawShare) pass.complete = false;
-        else pass.layer.push_back(BeamEntry{child, pass.lines.Keep(entry.trace, pass.tail.data(), pass.tail.size())});
+        else pass.layer.push_back(BeamEntry{child, pass.lines.Keep(entry.trace, choice)});
         return Outcome::Open;
     }
     const int end = Rollout(child, pass.rolled);
     if (end < 0) return Outcome::Stopped;
     if (end == 0) {
         pass.tail.insert(pass.tail.end(), pass.rolled.begin(), pass.rolled.end());
-        line_ = pass.lines.To(entry.trace, pass.tail);
+        line_ = LineTo(pass, entry.trace, pass.tail);
         return Outcome::Won;
     }
-    pass.candidates.push_back(BeamCandidate{child, entry.trace, std::uint32_t(pass.fresh.size()),
-                                            std::uint32_t(pass.tail.size()), end * 128 + child.left});
-    pass.fresh.insert(pass.fresh.end(), pass.tail.begin(), pass.tail.end());
+    pass.candidates.push_back(BeamCandidate{at, choice, end * 128 + child.left + Noise()});
     return Outcome::Open;
 }
 
 // The `width` candidates whose plainest lines end nearest a win go on.
-void Search::Narrow(BeamPass &pass) {
+Search::Outcome Search::Narrow(BeamPass &pass) {
     auto &c = pass.candidates;
     if (c.size() > pass.width) {
         pass.complete = false;
@@ -193,9 +221,15 @@ void Search::Narrow(BeamPass &pass) {
     }
     beamBytes_ = std::max(beamBytes_, pass.Bytes());
     pass.following.clear();
-    for (const BeamCandidate &k : c)
-        pass.following.push_back(BeamEntry{k.node, pass.lines.Keep(k.parent, pass.fresh.data() + k.from, k.count)});
+    Node child;
+    for (const BeamCandidate &k : c) {
+        if ((pass.following.size() & 255) == 255 && Cancelled()) return Outcome::Stopped;
+        const BeamEntry &entry = pass.layer[k.entry];
+        BeamChild(pass, entry, k.choice, child);
+        pass.following.push_back(BeamEntry{child, pass.lines.Keep(entry.trace, k.choice)});
+    }
     pass.layer.swap(pass.following);
+    return Outcome::Open;
 }
 
 }  // namespace quillmoor::solver

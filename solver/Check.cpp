@@ -34,7 +34,7 @@ std::string CountStack(const GameState &g, int s, std::array<int, 53> &copies, i
 }  // namespace
 
 std::string CheckPosition(const GameState &g) {
-    if (g.DrawCount < 0 || g.DrawCount > MaxDraws)
+    if (g.DrawCount < 0 || g.DrawCount > MaxDealtDraws)
         return "the draw pile holds " + std::to_string(g.DrawCount) + " cards; a dealt game holds 0 to 69";
     if (g.ActiveRank > Piles) return "the spread pile is " + std::to_string(g.ActiveRank) + "; piles run from 1 to 13";
     if ((g.ActiveRank == 0) != (g.DrawnCard == 0) || (g.ActiveRank != 0 && RankOf(g.DrawnCard) != g.ActiveRank))
@@ -67,6 +67,16 @@ std::string CheckPosition(const GameState &g) {
         if (copies[c] != 2)
             return "card " + std::to_string(c) + " is there " + std::to_string(copies[c]) +
                    " times, counting the stacks; every card is there twice";
+    }
+    // The deal gives a pile 8 cards at most and the draws add those of its rank, so a
+    // pile and the cards of its rank still to draw come to 16 at most: the room it has.
+    std::array<int, Piles> toCome{};
+    for (int i = 1; i <= g.DrawCount; ++i) ++toCome[RankIndex(g.DrawPile[i])];
+    for (int p = 1; p <= Piles; ++p) {
+        const int count = p == g.ActiveRank ? g.PlayCount : g.TableCount[p];
+        if (count + toCome[p - 1] > Slots)
+            return "pile " + std::to_string(p) + " holds " + std::to_string(count) + " cards with " +
+                   std::to_string(toCome[p - 1]) + " of its rank still to draw; it has room for 16";
     }
     if (g.CardsLeft != 104 - onStacks)
         return "the count of cards left is " + std::to_string(g.CardsLeft) + " but " +

@@ -28,8 +28,8 @@ Chains ChainsOf(const Node &n, const Rules &rules) {
     return chains;
 }
 
-bool DeadEnd(const Node &n, const Rules &rules, int effort) {
-    return RelaxedLost(ChainsOf(n, rules), effort);
+bool DeadEnd(const Node &n, const Rules &rules, int effort, const std::function<bool()> &stop) {
+    return RelaxedLost(ChainsOf(n, rules), effort, stop);
 }
 
 }  // namespace quillmoor::solver

@@ -7,6 +7,8 @@
 
 #include "Node.h"
 
+#include <functional>
+
 namespace quillmoor::solver {
 
 // The easier game's start: piles that only give up their top (bottom first), every other
@@ -23,6 +25,7 @@ Chains ChainsOf(const Node &n, const Rules &rules);
 
 // True when no line wins even with every card outside the piles fixed for good always in
 // reach. A false answer proves nothing; neither does running out of `effort`.
-bool DeadEnd(const Node &n, const Rules &rules, int effort = 4000);
+// `stop`, asked now and then, ends a long look early (with no proof).
+bool DeadEnd(const Node &n, const Rules &rules, int effort = 4000, const std::function<bool()> &stop = {});
 
 }  // namespace quillmoor::solver

@@ -11,6 +11,27 @@ namespace quillmoor::solver {
 
 namespace {
 
+// A word of the line as a complaint shows it: its first 60 bytes, with every byte that is
+// not printable text written as \xHH, so that a NUL cannot cut the message short and no
+// control byte reaches the terminal.
+std::string Quoted(std::string_view word) {
+    constexpr std::size_t Most = 60;
+    std::string out = "\"";
+    for (const char ch : word.substr(0, Most)) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7f && ch != '"' && ch != '\\') {
+            out.push_back(ch);
+        } else {
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out.push_back(hex[byte >> 4]);
+            out.push_back(hex[byte & 15]);
+        }
+    }
+    out += word.size() > Most ? "\"..." : "\"";
+    return out;
+}
+
 GameState DealWith(const DealOptions &options, const Array1<TCardNum, DeckSize> *deck,
                    std::uint32_t number) {
     NullHost host;
@@ -57,7 +78,7 @@ std::string ReadDeal(std::string_view line, const DealOptions &options, GameStat
         unsigned long long v = 0;
         const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
         if (error != std::errc() || end != w.data() + w.size())
-            return "\"" + std::string(w) + "\" is not a number";
+            return Quoted(w) + " is not a number";
         values.push_back(v);
     }
     if (values.size() == 1) {

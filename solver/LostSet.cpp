@@ -76,4 +76,33 @@ void LostSet::Grow() {
     }
 }
 
+namespace {
+constexpr std::size_t Shards = 64;
+}
+
+SharedLostSet::SharedLostSet(std::size_t memoryBytes) {
+    for (std::size_t i = 0; i < Shards; ++i) shards_.push_back(std::make_unique<Shard>(memoryBytes / Shards));
+}
+
+bool SharedLostSet::Contains(const Digest &d) {
+    Shard &shard = Of(d);
+    const std::lock_guard<std::mutex> hold(shard.lock);
+    return shard.set.Contains(d);
+}
+
+void SharedLostSet::Insert(const Digest &d) {
+    Shard &shard = Of(d);
+    const std::lock_guard<std::mutex> hold(shard.lock);
+    shard.set.Insert(d);
+}
+
+std::size_t SharedLostSet::PeakBytes() {
+    std::size_t bytes = 0;
+    for (auto &shard : shards_) {
+        const std::lock_guard<std::mutex> hold(shard->lock);
+        bytes += shard->set.PeakBytes();
+    }
+    return bytes;
+}
+
 }  // namespace quillmoor::solver

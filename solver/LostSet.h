@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace quillmoor::solver {
@@ -33,6 +35,25 @@ private:
     std::size_t maxSlots_ = 0;
     bool full_ = false;
     std::size_t peak_ = 0;
+};
+
+// A lost set that searches on several threads share: one search's proof of a position
+// spares the others its subtree. The digests are spread over shards, each with its lock.
+class SharedLostSet {
+public:
+    explicit SharedLostSet(std::size_t memoryBytes);
+    bool Contains(const Digest &d);
+    void Insert(const Digest &d);
+    std::size_t PeakBytes();
+
+private:
+    struct Shard {
+        explicit Shard(std::size_t bytes) : set(bytes) {}
+        std::mutex lock;
+        LostSet set;
+    };
+    Shard &Of(const Digest &d) { return *shards_[(d.b >> 58) % shards_.size()]; }
+    std::vector<std::unique_ptr<Shard>> shards_;
 };
 
 }  // namespace quillmoor::solver

@@ -15,6 +15,7 @@ constexpr int Piles = 13;
 constexpr int Slots = 16;
 constexpr int StackCount = 8;
 constexpr int MaxDraws = 72;
+constexpr int MaxDealtDraws = 69;   // the most a deal leaves in the draw pile
 
 // Stacks 0..3 build down ("Kings"), 4..7 up ("Aces"); stack s and s ^ 4 share a suit.
 struct StackTable {

@@ -15,7 +15,7 @@ namespace {
 
 class Relaxed {
 public:
-    Relaxed(const Chains &chains, int effort);
+    Relaxed(const Chains &chains, int effort, const std::function<bool()> &stop);
     // Won, or the effort ran out: either way no proof.
     bool MayWin() { return Explore(); }
 
@@ -44,9 +44,11 @@ private:
     std::array<std::uint8_t, StackCount> need_{};
     std::unordered_set<std::string> failed_;
     int effort_;
+    const std::function<bool()> &stop_;
 };
 
-Relaxed::Relaxed(const Chains &chains, int effort) : chains_(chains.count), need_(chains.need), effort_(effort) {
+Relaxed::Relaxed(const Chains &chains, int effort, const std::function<bool()> &stop)
+    : chains_(chains.count), need_(chains.need), effort_(effort), stop_(stop) {
     for (int code = 1; code <= 52; ++code) {
         for (int k = 0; k < chains.free[std::size_t(code)]; ++k) {
             codes_.push_back(std::uint8_t(code));
@@ -141,6 +143,10 @@ std::string Relaxed::Key() const {
 
 bool Relaxed::Explore() {
     if (--effort_ < 0) return true;
+    if ((effort_ & 1023) == 0 && stop_ && stop_()) {
+        effort_ = -1;   // no proof: every level above gives up as well
+        return true;
+    }
     struct Made { int card, stack; std::uint8_t code; };
     Made made[104];
     int count = 0;
@@ -186,9 +192,9 @@ bool Relaxed::Choose(const Open &open) {
 
 }  // namespace
 
-bool RelaxedLost(const Chains &chains, int effort) {
+bool RelaxedLost(const Chains &chains, int effort, const std::function<bool()> &stop) {
     if (chains.count == 0) return false;
-    Relaxed relaxed(chains, effort);
+    Relaxed relaxed(chains, effort, stop);
     return !relaxed.MayWin();
 }
 

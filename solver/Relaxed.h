@@ -8,6 +8,7 @@ namespace quillmoor::solver {
 
 // True when the easier game from these chains cannot be won. A false answer proves
 // nothing; neither does running out of `effort` (positions of the easier game).
-bool RelaxedLost(const Chains &chains, int effort);
+// `stop` is asked every thousand positions or so.
+bool RelaxedLost(const Chains &chains, int effort, const std::function<bool()> &stop = {});
 
 }  // namespace quillmoor::solver

@@ -148,19 +148,28 @@ Result Solve(const GameState &position, const Seen &seen, const Budget &budget,
     }
     Rules rules;
     const Node root = FromState(position, ShiftOffered(position, seen), rules);
-    Search search(rules, budget, cancel);
-    result.verdict = search.Run(root);
-    result.fewestCardsLeft = search.FewestLeft();
-    result.positions = search.Positions();
-    result.memoryBytes = search.PeakBytes();
-    if (result.verdict == Verdict::Won) {
-        result.line = ActionsOf(root, search.Line(), rules);
-        // A line the game itself does not win is never given out as a win.
-        if (!LineWins(position, seen, result.line)) {
-            result.verdict = Verdict::Unknown;
-            result.line.clear();
-        }
+    // A line the game itself does not win is never given out as a win.
+    const auto wins = [&](const std::vector<Step> &steps) {
+        return LineWins(position, seen, ActionsOf(root, steps, rules));
+    };
+    if (budget.threads == 1) {
+        Search search(rules, budget, cancel);
+        result.verdict = search.Run(root);
+        result.seconds = search.Elapsed();
+        result.fewestCardsLeft = search.FewestLeft();
+        result.positions = search.Positions();
+        result.memoryBytes = search.PeakBytes();
+        if (result.verdict == Verdict::Won && !wins(search.Line())) result.verdict = Verdict::Unknown;
+        if (result.verdict == Verdict::Won) result.line = ActionsOf(root, search.Line(), rules);
+        return result;
     }
+    const SideBySide answer = SolveSideBySide(root, rules, budget, cancel, wins);
+    result.verdict = answer.verdict;
+    result.seconds = answer.seconds;
+    result.fewestCardsLeft = answer.fewestLeft;
+    result.positions = answer.positions;
+    result.memoryBytes = answer.bytes;
+    if (result.verdict == Verdict::Won) result.line = ActionsOf(root, answer.line, rules);
     return result;
 }
 

@@ -55,6 +55,10 @@ struct Budget {
     // Ask the dead-end bound, which can prove a loss but costs more than many positions:
     // off for a search that only wants a quick win, as each of a hint's sampled orders.
     bool proveLost = true;
+    // Searches that work on the position side by side, each on a thread of its own and
+    // all stopped the moment one of them answers; 0: one for each core. `seconds`,
+    // counted as processor time, is then each thread's own.
+    int threads = 1;
 };
 
 enum class Verdict : std::uint8_t {
@@ -70,6 +74,9 @@ struct Result {
     int fewestCardsLeft = 104;       // the fewest cards off the stacks of any position searched
     std::uint64_t positions = 0;     // positions searched
     std::size_t memoryBytes = 0;     // the most the search's tables held at once
+    // The time to the answer on the budget's clock (under `threadTime`, the processor
+    // time of the thread that answered).
+    double seconds = 0;
     std::string error;               // Invalid only
 };
 

@@ -2,8 +2,9 @@
 // The window's solver commands on the real solver, offscreen, against their targets:
 // Hint marks its move within 150 ms of the command, Odds shows all four settings within
 // 1 s, and a running search is stopped, its worker joined, within 50 ms (what New Game,
-// Replay, New Player and Exit wait for). Times are on the clock, from the command to
-// what the player sees.
+// Replay, New Player and Exit wait for); and how long the window takes to answer an
+// event while "Can This Deal Be Won?" searches on every core, beside the same with no
+// search running. Times are on the clock, from the command to what the player sees.
 #include "BenchStart.h"
 #include "Frmmain.h"
 #include "FrmmainSolve.h"
@@ -13,9 +14,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace quillmoor;
@@ -36,6 +39,16 @@ double Until(F done) {
     return Ms(t);
 }
 
+// The time from posting an event to the window's thread until it is handled.
+double EventDelay() {
+    bool handled = false;
+    QElapsedTimer t;
+    t.start();
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    while (!handled) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return Ms(t);
+}
+
 void Report(const char *what, std::vector<double> ms, double target) {
     std::sort(ms.begin(), ms.end());
     const double worst = ms.back();
@@ -53,7 +66,8 @@ int main(int argc, char **argv) {
     bench::StartAsBench(w);
     TSolveCommands &solve = w.Solve();
 
-    std::vector<double> hints, odds, cancels;
+    std::vector<double> hints, odds, idle;
+    std::vector<double> cancels[2], busy[2];   // one search, then one on every core
     for (std::uint32_t deal = 1; deal <= Deals; ++deal) {
         w.Rules().SelectDealClick(deal);
         for (int i = 0; i < HintsPerDeal && w.State().DrawCount > 0; ++i) {
@@ -71,21 +85,32 @@ int main(int argc, char **argv) {
             Until([&] { return !solve.Searching(); });
             odds.push_back(Ms(t));
         }
+        for (int i = 0; i < 20; ++i) idle.push_back(EventDelay());
         // A search given time to get deep into the deal, then stopped.
-        w.SolveMenu.mnu_CanWin->trigger();
-        QElapsedTimer deep;
-        deep.start();
-        Until([&] { return deep.elapsed() >= 100 + 10 * int(deal) || !solve.Searching(); });
-        if (!solve.Searching()) continue;   // answered already: nothing to stop
-        QElapsedTimer t;
-        t.start();
-        solve.CancelSearches();
-        cancels.push_back(Ms(t));
+        for (int every = 0; every < 2; ++every) {
+            solve.SolveThreads = every ? 0 : 1;
+            w.SolveMenu.mnu_CanWin->trigger();
+            QElapsedTimer deep;
+            deep.start();
+            while (deep.elapsed() < 100 + 10 * int(deal) && solve.Searching()) busy[every].push_back(EventDelay());
+            if (!solve.Searching()) continue;   // answered already: nothing to stop
+            QElapsedTimer t;
+            t.start();
+            solve.CancelSearches();
+            cancels[every].push_back(Ms(t));
+        }
     }
     Report("Hint, command to mark", hints, 150);
     Report("Odds of four settings, command to table", odds, 1000);
-    if (cancels.empty()) std::printf("Stopping a search: every search answered before it could be stopped\n");
-    else Report("Stopping a running search, worker joined", cancels, 50);
+    Report("An event to the window, no search running", idle, 50);
+    const char *how[2] = {"one search", "a search on every core"};
+    for (int every = 0; every < 2; ++every) {
+        const std::string what = std::string("An event to the window while ") + how[every] + " runs";
+        if (!busy[every].empty()) Report(what.c_str(), busy[every], 50);
+        const std::string stop = std::string("Stopping ") + how[every] + ", worker joined";
+        if (cancels[every].empty()) std::printf("%s: every search answered before it could be stopped\n", stop.c_str());
+        else Report(stop.c_str(), cancels[every], 50);
+    }
     w.EndProgram();
     return 0;
 }

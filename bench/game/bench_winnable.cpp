@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Deal Winnable Games Only" on the real solver, offscreen: New Game (F2) to a dealt
 // winnable game, after the player has played the game before it for 10 s, against an
-// ordinary New Game. Target: the median within twice the ordinary one's. Times are on
+// ordinary New Game after as much play. Target: the median within twice the ordinary one's. Times are on
 // the clock, from the command to the dealt game.
 #include "BenchStart.h"
 #include "Frmmain.h"
@@ -21,7 +21,6 @@ using namespace quillmoor;
 
 namespace {
 
-constexpr int Ordinary = 21;
 constexpr int Rounds = 10;
 constexpr int PlayMs = 10000;
 
@@ -61,8 +60,13 @@ int main(int argc, char **argv) {
     Tfrm_Main w(bench::BenchServices(dir));
     bench::StartAsBench(w);
 
+    // Both kinds of New Game come after the same 10 s of play, so that neither is timed on
+    // a warmer machine than the other.
     std::vector<double> ordinary, winnable;
-    for (int i = 0; i < Ordinary; ++i) ordinary.push_back(TimedNewGame(w));
+    for (int round = 0; round < Rounds; ++round) {
+        Play(w, PlayMs);
+        ordinary.push_back(TimedNewGame(w));
+    }
 
     w.SolveMenu.mnu_WinnableOnly->trigger();
     TimedNewGame(w);   // the first may wait for the search, which started just now
@@ -70,8 +74,7 @@ int main(int argc, char **argv) {
     int unsolved = 0;
     for (int round = 0; round < Rounds; ++round) {
         Play(w, PlayMs);
-        const bool ready = w.Winnable().Ready();
-        waited += !ready;
+        waited += !w.Winnable().Ready();
         winnable.push_back(TimedNewGame(w));
         // The dealt game, searched again: the solver wins it with the order known.
         solver::Budget budget;
@@ -83,7 +86,8 @@ int main(int argc, char **argv) {
     }
     const double base = Median(ordinary);
     const double median = Median(winnable);
-    std::printf("Ordinary New Game, command to dealt game: median %.1f ms of %d\n", base, Ordinary);
+    std::printf("Ordinary New Game after %d s of play, command to dealt game: median %.1f ms of %d\n",
+                PlayMs / 1000, base, Rounds);
     std::printf("Winnable New Game after %d s of play: median %.1f ms of %d (worst %.1f ms, %d "
                 "waited for the search; %llu deal numbers tried), target within 2x the "
                 "ordinary (%.1f ms): %s\n",

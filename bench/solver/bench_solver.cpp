@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The solver's targets on numbered deals (1..N unless told): a line found within 1 s and within 10 s,
-// a loss proved within 10 s, the peak memory of one search, and a fair hint player's wins
-// with each choice's time. Deals run side by side on several threads, each search on one
-// thread, its time counted as that thread's processor time.
+// The solver's targets on numbered deals. "Can this deal be won?": each deal of two
+// ranges solved as the window solves it, one deal at a time with a search on every core,
+// for a line within 1 s, a line or a proved loss within 10 s and 60 s, and the memory
+// held; each search thread's time is counted as its own processor time, so that a busy
+// machine slows the figures less (a wall-clock run is asked for with
+// QUILLMOOR_SOLVER_CLOCK=wall). Then, for each setting, a fair hint player's wins with
+// each choice's time, and the time the odds take; those deals run side by side on
+// several threads.
 //
-// Environment: QUILLMOOR_SOLVER_DEALS (2000), QUILLMOOR_SOLVER_SECONDS (10),
-// QUILLMOOR_SOLVER_THREADS (half the cores), QUILLMOOR_SOLVER_FAIR_DEALS (the deals the
-// fair player plays; as many as QUILLMOOR_SOLVER_DEALS), QUILLMOOR_SOLVER_FIRST (the
-// first deal's number, 1: a second range of deals checks that a gain holds),
-// QUILLMOOR_SOLVER_KNOWN (0 skips the known-order searches, to time the fair player
-// alone), QUILLMOOR_SOLVER_ODDS_DEALS (the deals whose odds are timed, the Odds window's
-// work on a fresh deal; 200 at most unless told) and QUILLMOOR_SOLVER_SETTINGS (which of
-// the three tables, as a string of their numbers: "123").
+// Environment: QUILLMOOR_SOLVER_DEALS (300 a range), QUILLMOOR_SOLVER_FIRST (the first
+// range's first deal, 1), QUILLMOOR_SOLVER_SECOND (the second range's, 3000001; 0 for
+// none), QUILLMOOR_SOLVER_SECONDS (the most a deal is given, 60), QUILLMOOR_SOLVER_CORES
+// (the searches on one deal, one for each core), QUILLMOOR_SOLVER_CLOCK (cpu or wall),
+// QUILLMOOR_SOLVER_LOG (a file that gets one line a deal), QUILLMOOR_SOLVER_THREADS (the
+// fair games and odds run side by side, half the cores), QUILLMOOR_SOLVER_FAIR_DEALS (the
+// deals the fair player plays; as many as QUILLMOOR_SOLVER_DEALS), QUILLMOOR_SOLVER_KNOWN
+// (0 skips the known-order searches, to time the fair player alone),
+// QUILLMOOR_SOLVER_ODDS_DEALS (the deals whose odds are timed, the Odds window's work on
+// a fresh deal; 200 at most unless told) and QUILLMOOR_SOLVER_SETTINGS (which of the
+// three settings the fair player and the odds are run for, as a string of their
+// numbers: "123").
 #include "DealInput.h"
 #include "QuietHost.h"
 #include "Solver.h"
@@ -26,6 +34,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace quillmoor;
 using namespace quillmoor::solver;
@@ -120,38 +130,70 @@ struct Range {
     int deals = 0;       // known-order searches
     int fairDeals = 0;   // fair games
     int oddsDeals = 0;   // deals whose odds are asked
-    double seconds = 10;
-    int threads = 1;
+    double seconds = 60;
+    int threads = 1;   // fair games and odds side by side
+    int cores = 1;     // searches on one known-order deal
 };
 
-void RunKnown(const Setting &setting, const Range &range) {
+// One deal solved as the window solves it, on `cores` threads.
+Outcome SolveDeal(std::uint32_t number, const DealOptions &options, const Range &range, bool cpu) {
+    const GameState g = DealNumbered(number, options);
+    Budget b;
+    b.seconds = range.seconds;
+    b.threadTime = cpu;
+    b.threads = range.cores;
+    const Result r = Solve(g, b);
+    return {r.verdict, r.seconds, r.memoryBytes};
+}
+
+double PeakResidentMB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void RunKnown(const Setting &setting, const Range &range, int first, std::FILE *log) {
+    const char *clock = std::getenv("QUILLMOOR_SOLVER_CLOCK");
+    const bool cpu = !(clock && std::string(clock) == "wall");
     const int deals = range.deals;
-    std::vector<Outcome> out(static_cast<std::size_t>(deals));
-    Parallel(deals, range.threads, [&](int i) {
-        const GameState g = DealNumbered(std::uint32_t(range.first + i), setting.options);
-        Budget b;
-        b.seconds = range.seconds;
-        b.threadTime = true;
-        const double start = ThreadSeconds();
-        const Result r = Solve(g, b);
-        out[std::size_t(i)] = {r.verdict, ThreadSeconds() - start, r.memoryBytes};
-    });
-    int won1 = 0, won10 = 0, lost10 = 0;
+    std::printf("\nCan this deal be won? %s: deals %d..%d, %d searches on each, up to %.0f s of %s\n",
+                setting.name, first, first + deals - 1, range.cores, range.seconds,
+                cpu ? "each search thread's own processor time" : "wall-clock time");
+    std::fflush(stdout);
+    int won1 = 0, answered10 = 0, answered60 = 0, lost10 = 0;
     std::size_t peak = 0;
-    for (const Outcome &o : out) {
+    double total = 0;
+    for (int i = 0; i < deals; ++i) {
+        const auto number = std::uint32_t(first + i);
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome o = SolveDeal(number, setting.options, range, cpu);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += wall;
+        const bool answered = o.verdict == Verdict::Won || o.verdict == Verdict::Lost;
         won1 += o.verdict == Verdict::Won && o.seconds <= 1.0;
-        won10 += o.verdict == Verdict::Won && o.seconds <= 10.0;
+        answered10 += answered && o.seconds <= 10.0;
+        answered60 += answered && o.seconds <= 60.0;
         lost10 += o.verdict == Verdict::Lost && o.seconds <= 10.0;
         peak = std::max(peak, o.bytes);
+        if (log) {
+            const char *names[] = {"won", "lost", "unknown", "invalid"};
+            std::fprintf(log, "%u %s %.3f %.3f %.1f\n", number, names[int(o.verdict)], o.seconds, wall,
+                         double(o.bytes) / (1 << 20));
+            std::fflush(log);
+        }
     }
-    const double seconds = range.seconds;
-    std::printf("  line found within 1 s    %6.1f%%   target >= 45%%  (baseline 33%%)\n", Percent(won1, deals));
-    if (seconds >= 10)
-        std::printf("  line found within 10 s   %6.1f%%   target >= 55%%\n", Percent(won10, deals));
+    std::printf("  line found within 1 s            %6.1f%%   target >= 60%%\n", Percent(won1, deals));
+    std::printf("  line or proved loss within 10 s  %6.1f%%   target >= 85%%  (%d losses)\n",
+                Percent(answered10, deals), lost10);
+    if (range.seconds >= 60)
+        std::printf("  line or proved loss within 60 s  %6.1f%%   target >= 95%%\n", Percent(answered60, deals));
     else
-        std::printf("  line found within %.0f s    %6.1f%%   (10 s target >= 55%%: not run)\n", seconds, Percent(won10, deals));
-    std::printf("  loss proved within %2.0f s  %6.1f%%   target >= 10%%  (baseline under 1%%), %d deals\n", std::min(seconds, 10.0), Percent(lost10, deals), lost10);
-    std::printf("  peak memory of a search  %6.1f MB  target <= 256 MB\n", double(peak) / (1 << 20));
+        std::printf("  line or proved loss within 60 s  not run (%.0f s a deal)   target >= 95%%\n", range.seconds);
+    std::printf("  memory of a search's tables      %6.1f MB   target <= 256 MB (most of any deal)\n",
+                double(peak) / (1 << 20));
+    std::printf("  the whole process at its peak    %6.1f MB   target <= 256 MB (resident)\n", PeakResidentMB());
+    std::printf("  wall-clock time for the range    %6.0f s\n", total);
+    std::fflush(stdout);
 }
 
 void RunFair(const Setting &setting, const Range &range) {
@@ -222,10 +264,8 @@ void RunOdds(const Setting &setting, const Range &range) {
 }
 
 void Run(const Setting &setting, const Range &range) {
-    std::printf("\n%s: deals %d..%d, %.0f s each (processor time), %d threads\n", setting.name, range.first,
-                range.first + std::max({range.deals, range.fairDeals, range.oddsDeals}) - 1, range.seconds, range.threads);
-    if (range.deals > 0) RunKnown(setting, range);
-    else std::printf("  known-order searches: not run\n");
+    std::printf("\n%s: deals %d..%d, %d threads\n", setting.name, range.first,
+                range.first + std::max(range.fairDeals, range.oddsDeals) - 1, range.threads);
     if (range.fairDeals > 0) RunFair(setting, range);
     if (range.oddsDeals > 0) RunOdds(setting, range);
     std::fflush(stdout);
@@ -235,13 +275,16 @@ void Run(const Setting &setting, const Range &range) {
 
 int main() {
     Range range;
-    const int deals = EnvInt("QUILLMOOR_SOLVER_DEALS", 2000);
+    const int deals = EnvInt("QUILLMOOR_SOLVER_DEALS", 300);
     range.first = std::max(1, EnvInt("QUILLMOOR_SOLVER_FIRST", 1));
+    const int second = EnvInt("QUILLMOOR_SOLVER_SECOND", 3000001);
     range.deals = EnvInt("QUILLMOOR_SOLVER_KNOWN", 1) != 0 ? deals : 0;
     range.fairDeals = EnvInt("QUILLMOOR_SOLVER_FAIR_DEALS", deals);
     range.oddsDeals = EnvInt("QUILLMOOR_SOLVER_ODDS_DEALS", std::min(deals, 200));
-    range.seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 10);
-    range.threads = std::max(1, EnvInt("QUILLMOOR_SOLVER_THREADS", int(std::thread::hardware_concurrency() / 2)));
+    range.seconds = EnvDouble("QUILLMOOR_SOLVER_SECONDS", 60);
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    range.threads = std::max(1, EnvInt("QUILLMOOR_SOLVER_THREADS", cores / 2));
+    range.cores = std::max(1, EnvInt("QUILLMOOR_SOLVER_CORES", cores));
     const char *chosen = std::getenv("QUILLMOOR_SOLVER_SETTINGS");
     const std::string which = chosen && *chosen ? chosen : "123";
     DealOptions hard, easy, minimum;
@@ -250,6 +293,13 @@ int main() {
     const Setting settings[] = {{"hard level, draw on top, no minimum", hard},
                                 {"easy level, draw on top, no minimum", easy},
                                 {"hard level, draw on top, minimum 25", minimum}};
+    if (range.deals > 0) {
+        const char *logName = std::getenv("QUILLMOOR_SOLVER_LOG");
+        std::FILE *log = logName && *logName ? std::fopen(logName, "a") : nullptr;
+        RunKnown(settings[0], range, range.first, log);
+        if (second > 0) RunKnown(settings[0], range, second, log);
+        if (log) std::fclose(log);
+    }
     for (int i = 0; i < 3; ++i)
         if (which.find(char('1' + i)) != std::string::npos) Run(settings[i], range);
     return 0;

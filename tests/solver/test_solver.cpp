@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace quillmoor;
 using namespace quillmoor::solver;
@@ -180,6 +182,28 @@ TEST(SolverExact, SolvesFromTheMiddleOfAGame) {
     EXPECT_TRUE(ReplayWins(r, *seen.shiftVisible, rest.line));
 }
 
+// Pile 5 holds 16 spades (every stack complete but the spades': the "Kings" one still
+// needs all 13, the "Aces" one the ten to the king) and the last of them, a five, is in
+// the draw pile, or with `drawn` it lies on the pile instead of a king. Only the second
+// is a position a game can reach: a pile never holds more than 16 cards.
+GameState SixteenOnPileFive(bool drawn) {
+    GameState g = SmallPosition(1, 0, 2, true);
+    g.StackNeed[3] = 13;
+    g.StackNeed[7] = 10;
+    g.TableCount[5] = 0;
+    for (TCardNum c = 1; c <= 13; ++c)
+        if (c != 5) g.TablePile[5][++g.TableCount[5]] = c;
+    for (TCardNum c = 10; c <= 13; ++c) g.TablePile[5][++g.TableCount[5]] = c;
+    g.DrawCount = 1;
+    g.DrawPile[1] = 5;
+    if (drawn) {
+        g.TablePile[5][16] = 5;
+        g.DrawPile[1] = 13;   // the king goes to its own pile, which has room
+    }
+    g.CardsLeft = 17;
+    return g;
+}
+
 // States no game reaches are refused with a sentence, never searched.
 struct BadCase {
     const char *name;
@@ -201,7 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NeedNoStackHas", [](GameState &g) { g.StackNeed[1] = 5; }, "never take"},
         BadCase{"CardsLeftWrong", [](GameState &g) { g.CardsLeft = 90; }, "cards left"},
         BadCase{"SpreadPileWithoutDraw", [](GameState &g) { g.ActiveRank = 4; }, "spread pile"},
-        BadCase{"SpreadPileOutOfRange", [](GameState &g) { g.ActiveRank = 14; g.DrawnCard = 14; }, "spread pile"}),
+        BadCase{"SpreadPileOutOfRange", [](GameState &g) { g.ActiveRank = 14; g.DrawnCard = 14; }, "spread pile"},
+        BadCase{"FullPileWithItsRankToDraw", [](GameState &g) { g = SixteenOnPileFive(false); }, "still to draw"},
+        BadCase{"FullRowWithItsRankToDraw", [](GameState &g) {
+                    g = SixteenOnPileFive(false);
+                    g.DrawnCard = 18;   // the row holds the pile after a five was drawn
+                    g.ActiveRank = 5;
+                    g.PlayCount = g.TableCount[5];
+                    for (int i = 1; i <= 16; ++i) g.PlayPile[i] = g.TablePile[5][i];
+                }, "still to draw"}),
     [](const ::testing::TestParamInfo<BadCase> &c) { return std::string(c.param.name); });
 
 TEST_P(SolverRefuses, WithAClearError) {
@@ -215,6 +247,16 @@ TEST_P(SolverRefuses, WithAClearError) {
     EXPECT_EQ(r.error, error);
     EXPECT_TRUE(r.line.empty());
     EXPECT_EQ(r.positions, 0u);
+}
+
+// A pile of 16 cards with nothing of its rank left to draw is a real position, searched.
+TEST(SolverExact, AFullPileWithNothingOfItsRankToDrawIsSearched) {
+    const GameState g = SixteenOnPileFive(true);
+    ASSERT_EQ(CheckPosition(g), "");
+    BruteForce brute;
+    const Result r = Solve(g, Ample());
+    EXPECT_EQ(r.verdict == Verdict::Won, brute.Wins(g, false));
+    EXPECT_NE(r.verdict, Verdict::Unknown);
 }
 
 TEST(SolverText, ActionsReadBackAndStrangeWordsAreRefused) {
@@ -235,15 +277,40 @@ TEST(SolverText, ActionsReadBackAndStrangeWordsAreRefused) {
 }
 
 // A cancel already set stops the search before it has looked at more than a few
-// positions, whatever its time budget.
+// positions, whatever its time budget, and every one of the searches side by side.
 TEST(SolverCancel, ReturnsAtOnce) {
     const GameState g = DealNumbered(3, DealOptions{});
     std::atomic<bool> cancel{true};
+    for (int threads : {1, 6}) {
+        Budget b;
+        b.seconds = 1000;
+        b.threads = threads;
+        const Result r = Solve(g, b, &cancel);
+        EXPECT_EQ(r.verdict, Verdict::Unknown);
+        EXPECT_LE(r.positions, 2u * unsigned(threads)) << threads;
+    }
+}
+
+// A cancel set while the searches side by side are deep in a deal they cannot answer
+// soon ends every one of them at once.
+TEST(SolverCancel, StopsEverySearchSideBySide) {
+    const GameState g = DealNumbered(3, DealOptions{});
+    std::atomic<bool> cancel{false};
+    std::thread stopper([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancel.store(true);
+    });
     Budget b;
     b.seconds = 1000;
+    b.threads = 6;
+    const auto start = std::chrono::steady_clock::now();
     const Result r = Solve(g, b, &cancel);
-    EXPECT_EQ(r.verdict, Verdict::Unknown);
-    EXPECT_LE(r.positions, 2u);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stopper.join();
+    if (r.verdict == Verdict::Unknown) {
+        EXPECT_LT(took, 200.0);   // not the budget's 1000 s
+    }
+    EXPECT_GT(r.positions, 0u);
 }
 
 // Two games alike in all a player can see, their draw piles in different orders: the
