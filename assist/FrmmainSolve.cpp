@@ -299,19 +299,14 @@ void TSolveCommands::StartOdds() {
     oddsAnswered_ = false;
     frm_Odds->ShowDeal(rules_.DealNumber());
     frm_Odds->ShowWorking(oddsAsked_.position.Level, oddsAsked_.position.DrawTop);
-    using Table = std::array<solver::Odds, Tfrm_Odds::Rows + 1>;
     const std::uint64_t seed = QRandomGenerator::global()->generate64();
-    oddsTask_.Start<Table>(
+    oddsTask_.Start<solver::OddsTable>(
         [engine = engine_, asked = oddsAsked_, seed](const SolverTask::Cancel_t &cancel) {
-            Table odds{};
-            for (int row = 1; row <= Tfrm_Odds::Rows && !cancel; ++row)
-                odds[size_t(row)] = engine->EstimateOdds(
-                    asked.position, Tfrm_Odds::RowLevel(row), Tfrm_Odds::RowDrawTop(row),
-                    asked.seen, seed, OddsSeconds, &cancel);
-            return odds;
+            return engine->EstimateOddsTable(asked.position, asked.seen, seed, OddsSeconds, &cancel);
         },
-        [this](const Table &odds) {
-            for (int row = 1; row <= Tfrm_Odds::Rows; ++row) frm_Odds->ShowOdds(row, odds[size_t(row)]);
+        [this](const solver::OddsTable &odds) {
+            for (int row = 1; row <= Tfrm_Odds::Rows; ++row)
+                frm_Odds->ShowOdds(row, odds.At(Tfrm_Odds::RowLevel(row), Tfrm_Odds::RowDrawTop(row)));
             frm_Odds->ShowDone();
             oddsAnswered_ = true;
             Recheck();

@@ -98,8 +98,10 @@ QString Tfrm_Odds::BandName(solver::Band band) {
     return {};
 }
 
+// A loss the bound proves for every order needs no sample.
 void Tfrm_Odds::ShowOdds(int row, const solver::Odds &odds) {
-    lbl_Band[row]->setText(odds.samples == 0 ? tr("not known") : BandName(odds.band));
+    if (odds.provedLost) lbl_Band[row]->setText(tr("cannot win"));
+    else lbl_Band[row]->setText(odds.samples == 0 ? tr("not known") : BandName(odds.band));
     lbl_Samples[row]->setText(QString::number(odds.samples));
 }
 

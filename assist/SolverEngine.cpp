@@ -3,6 +3,17 @@
 
 namespace quillmoor {
 
+solver::OddsTable SolverEngine::EstimateOddsTable(const GameState &position, const solver::Seen &seen,
+                                                 std::uint64_t seed, double seconds,
+                                                 const std::atomic<bool> *cancel) {
+    solver::OddsTable table;
+    for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)})
+        for (bool drawTop : {false, true})
+            if (!(cancel && cancel->load()))
+                table.At(level, drawTop) = EstimateOdds(position, level, drawTop, seen, seed, seconds / 4, cancel);
+    return table;
+}
+
 namespace {
 
 class LibrarySolver : public SolverEngine {
@@ -19,6 +30,12 @@ public:
                               const solver::Seen &seen, std::uint64_t seed, double seconds,
                               const std::atomic<bool> *cancel) override {
         return solver::EstimateOdds(position, level, drawTop, seen, seed, seconds, cancel);
+    }
+    // The same orders for every setting, on every core.
+    solver::OddsTable EstimateOddsTable(const GameState &position, const solver::Seen &seen,
+                                        std::uint64_t seed, double seconds,
+                                        const std::atomic<bool> *cancel) override {
+        return solver::EstimateOddsTable(position, seen, seed, seconds, cancel);
     }
 };
 

@@ -25,6 +25,11 @@ public:
     virtual solver::Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop,
                                       const solver::Seen &seen, std::uint64_t seed,
                                       double seconds, const std::atomic<bool> *cancel) = 0;
+    // The four settings of level and drawn card, `seconds` for them all. Unless an engine
+    // knows better, one setting after the other, each with a quarter of the time.
+    virtual solver::OddsTable EstimateOddsTable(const GameState &position, const solver::Seen &seen,
+                                                std::uint64_t seed, double seconds,
+                                                const std::atomic<bool> *cancel);
 };
 
 // The search of the solver library.

@@ -119,32 +119,78 @@ struct Hint {
     int wins = 0;      // of them, how many the search won
 };
 //
-// `seconds` sets how many positions each sampled search may look at; the clock stops the
-// vote early only on a machine far slower than that count assumes. With `clockStops`
-// false it never does, so the answer depends on the position and the seed alone, however
-// slow the build (a sanitizer's) or busy the machine.
+// `seconds` sets how many positions the vote looks at (HintPositions for HintSeconds, in
+// proportion for any other time), shared out over `threads` threads (0: one for each
+// core); the clock stops it early only on a machine far slower or busier than that count
+// assumes. With `clockStops` false it never does, so the answer depends on the position
+// and the seed alone, however slow the build (a sanitizer's) or busy the machine, and
+// whatever the number of threads.
 Hint FairHint(const GameState &position, const Seen &seen, std::uint64_t seed, double seconds,
-              const std::atomic<bool> *cancel = nullptr, bool clockStops = true);
+              const std::atomic<bool> *cancel = nullptr, bool clockStops = true, int threads = 0);
 
-// The window's budgets: a hint answers at once, well within 150 ms; the odds of the four
-// Level x DrawTop settings, one after the other, come within a second together.
+// The window's clocks: a hint answers at once, well within 150 ms; the odds of the four
+// Level x DrawTop settings together within a second.
 constexpr double HintSeconds = 0.1;
-constexpr double OddsSeconds = 0.23;
-// The orders of the unseen cards an estimate of the odds samples.
-constexpr int OddsSamples = 12;
+constexpr double OddsSeconds = 0.85;
+// The positions a hint's vote looks at in HintSeconds, over all its sampled orders and
+// candidates.
+constexpr std::uint64_t HintPositions = 360000;
+// The orders of the unseen cards an estimate of the odds samples, and the positions the
+// known-order search may look at on each when the four settings have OddsSeconds: enough
+// orders to tell the bands apart, each searched briefly enough that all four settings fit
+// in the time on a busy machine's cores. The share so won is then read as a fair
+// player's chance (ChanceOf).
+constexpr int OddsSamples = 192;
+constexpr std::uint64_t OddsPositions = 12000;
 
 // The chance of a win with fair play from the position under the given options, from
-// sampled orders of the unseen cards. A band is an estimate, never a proof: None means no
-// sample was won, Certain that every one was.
+// sampled orders of the unseen cards: an estimate, never a proof, except a loss the
+// dead-end bound proves for every order. The chance is read from the share of orders the
+// known-order search wins (ChanceOf), and the band from that chance and the bounds of the
+// share. None: proved lost, or the chance is surely under 2%; Certain: surely over 98%;
+// between them the band of the chance.
 enum class Band : std::uint8_t { None, Poor, Fair, Good, Certain };
 struct Odds {
     int samples = 0;
     int won = 0;
     Band band = Band::Poor;
+    bool provedLost = false;   // lost for every order of the unseen cards; nothing sampled
+    double chance = 0;         // ChanceOf(won, samples)
 };
-// `seconds` and `clockStops` as for FairHint.
+// The chances, in percent, that each band stands for.
+struct BandRange {
+    double low = 0, high = 100;
+};
+BandRange RangeOf(Band band);
+// One-sided 95% bounds of a share from `won` of `samples` (exact, from the binomial).
+double UpperBound(int won, int samples);
+double LowerBound(int won, int samples);
+// The chance of a win by fair play that a share of orders won points to, and that `won`
+// of `samples` point to.
+double Corrected(double share);
+double ChanceOf(int won, int samples);
+// The band of the chance, the bounds of the share read alike.
+Band BandOf(int won, int samples, bool provedLost = false);
+
+// `seconds` and `clockStops` as for FairHint: OddsSamples orders, each searched as far as
+// OddsPositions when `seconds` is a quarter of OddsSeconds. The easy level's estimate counts an order
+// won whenever the hard level's search won it (the same clicks win on the easy level),
+// so that a setting with more freedom never reads lower on the same orders.
 Odds EstimateOdds(const GameState &position, std::uint8_t level, bool drawTop, const Seen &seen,
                   std::uint64_t seed, double seconds, const std::atomic<bool> *cancel = nullptr,
-                  bool clockStops = true);
+                  bool clockStops = true, int threads = 0);
+
+// All four settings at once, on the same sampled orders, the hard level's searches first;
+// OddsPositions for each order when `seconds` is OddsSeconds.
+struct OddsTable {
+    Odds of[2][2];   // [level - 1][drawTop]
+    Odds &At(std::uint8_t level, bool drawTop) { return of[level == 1 ? 0 : 1][drawTop ? 1 : 0]; }
+    const Odds &At(std::uint8_t level, bool drawTop) const {
+        return of[level == 1 ? 0 : 1][drawTop ? 1 : 0];
+    }
+};
+OddsTable EstimateOddsTable(const GameState &position, const Seen &seen, std::uint64_t seed,
+                            double seconds, const std::atomic<bool> *cancel = nullptr,
+                            bool clockStops = true, int threads = 0);
 
 }  // namespace quillmoor::solver

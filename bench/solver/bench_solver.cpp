@@ -110,7 +110,7 @@ FairGame PlayFair(std::uint32_t number, const DealOptions &options) {
         // The count of positions alone ends the hint's searches, never the clock: the
         // player's wins do not depend on how busy the machine is, and the time each
         // choice takes is what is measured.
-        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), HintSeconds, nullptr, false);
+        const Hint h = FairHint(r, seen, number * 7919ull + std::uint64_t(moves), HintSeconds, nullptr, false, 1);
         const double took = ThreadSeconds() - start;
         ++game.choices;
         game.slow += took > 0.15;
@@ -211,7 +211,7 @@ void RunFair(const Setting &setting, const Range &range) {
         slow += f.slow;
         slowest = std::max(slowest, f.slowest);
     }
-    std::printf("  fair hint player won     %6.1f%%   target >= 20%%  (baseline 12.7%%), %d of deals %d..%d\n",
+    std::printf("  fair hint player won     %6.1f%%   target >= 30%%  (baseline 12.7%%), %d of deals %d..%d\n",
                 Percent(won, deals), won, range.first, range.first + deals - 1);
     std::printf("  hint choices over 150 ms %6d of %d (slowest %.0f ms, mean %.1f ms)   target 0\n", slow, choices,
                 slowest * 1000, choices ? total * 1000 / choices : 0.0);
@@ -230,9 +230,10 @@ OddsRun Odds4(std::uint32_t number, const DealOptions &options) {
     const GameState g = DealNumbered(number, options);
     OddsRun run;
     const auto start = std::chrono::steady_clock::now();
+    const OddsTable table = EstimateOddsTable(g, Seen{}, number, OddsSeconds, nullptr, true, 1);
     for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)})
         for (bool drawTop : {false, true}) {
-            const Odds o = EstimateOdds(g, level, drawTop, Seen{}, number, OddsSeconds);
+            const Odds &o = table.At(level, drawTop);
             run.samples += o.samples;
             if (level != options.level || drawTop != options.drawTop) continue;
             run.own += o.samples;

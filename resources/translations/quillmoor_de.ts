@@ -1050,6 +1050,10 @@ Sie können spielen, aber Ihre Ergebnisse und Optionen gehen verloren, wenn Quil
         <source>Stopped before the odds were known.</source>
         <translation>Angehalten, bevor die Chancen feststanden.</translation>
     </message>
+    <message>
+        <source>cannot win</source>
+        <translation>verloren</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Tfrm_Player</name>

@@ -1050,6 +1050,10 @@ Puede jugar, pero sus resultados y opciones no se guardarán cuando Quillmoor te
         <source>Stopped before the odds were known.</source>
         <translation>Parado antes de conocer las probabilidades.</translation>
     </message>
+    <message>
+        <source>cannot win</source>
+        <translation>imposible</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Tfrm_Player</name>

@@ -1050,6 +1050,10 @@ Vous pouvez jouer, mais vos résultats et vos options ne seront pas conservés �
         <source>Stopped before the odds were known.</source>
         <translation>Arrêté avant de connaître les chances.</translation>
     </message>
+    <message>
+        <source>cannot win</source>
+        <translation>impossible</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Tfrm_Player</name>

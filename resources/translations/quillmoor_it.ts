@@ -1050,6 +1050,10 @@ Puoi giocare, ma risultati e opzioni non saranno conservati alla chiusura di Qui
         <source>Stopped before the odds were known.</source>
         <translation>Fermato prima di conoscere le probabilità.</translation>
     </message>
+    <message>
+        <source>cannot win</source>
+        <translation>impossibile</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Tfrm_Player</name>

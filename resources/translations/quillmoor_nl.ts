@@ -1050,6 +1050,10 @@ Je kunt spelen, maar je resultaten en opties worden niet bewaard als Quillmoor s
         <source>Stopped before the odds were known.</source>
         <translation>Gestopt voordat de kansen bekend waren.</translation>
     </message>
+    <message>
+        <source>cannot win</source>
+        <translation>onwinbaar</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Tfrm_Player</name>

@@ -1050,6 +1050,10 @@ Você pode jogar, mas seus resultados e opções não serão guardados quando o 
         <source>Stopped before the odds were known.</source>
         <translation>Parado antes de saber as chances.</translation>
     </message>
+    <message>
+        <source>cannot win</source>
+        <translation>impossível</translation>
+    </message>
 </context>
 <context>
     <name>quillmoor::Tfrm_Player</name>

@@ -173,6 +173,9 @@ private slots:
                 dlg.ShowWorking(level, drawTop);
                 ExpectWhole(dlg);
             }
+        // A loss proved for every order.
+        dlg.ShowOdds(1, solver::Odds{0, 0, solver::Band::None, true});
+        ExpectWhole(dlg);
     }
     void selectDeal() {
         Tfrm_SelectDeal dlg(nullptr);

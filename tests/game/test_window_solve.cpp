@@ -429,7 +429,9 @@ TEST_F(WindowSolve, TheWinningLineIsShownStepByStepWhileTheGameFollowsIt) {
 
 TEST_F(WindowSolve, OddsForEverySettingAsBandsWithTheirSamples) {
     Start();
+    // The hard level with the drawn card under is proved lost: no order was sampled.
     script->OddsAnswer = [](std::uint8_t level, bool drawTop) {
+        if (level == 2 && !drawTop) return solver::Odds{0, 0, solver::Band::None, true};
         return solver::Odds{20 + level * 2 + drawTop, 0,
                             level == 1 ? solver::Band::Good : solver::Band::Poor};
     };
@@ -442,8 +444,9 @@ TEST_F(WindowSolve, OddsForEverySettingAsBandsWithTheirSamples) {
         const std::uint8_t level = Tfrm_Odds::RowLevel(row);
         const bool top = Tfrm_Odds::RowDrawTop(row);
         SCOPED_TRACE(dlg->lbl_Setting[row]->text().toStdString());
-        EXPECT_EQ(dlg->lbl_Band[row]->text(), level == 1 ? "good" : "poor");
-        EXPECT_EQ(dlg->lbl_Samples[row]->text(), QString::number(20 + level * 2 + top));
+        const bool proved = level == 2 && !top;
+        EXPECT_EQ(dlg->lbl_Band[row]->text(), proved ? "cannot win" : level == 1 ? "good" : "poor");
+        EXPECT_EQ(dlg->lbl_Samples[row]->text(), QString::number(proved ? 0 : 20 + level * 2 + top));
         EXPECT_EQ(dlg->lbl_Setting[row]->text().endsWith("(yours)"),
                   level == s.Level && top == s.DrawTop);
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace quillmoor;
@@ -328,21 +329,94 @@ TEST(SolverFair, TheDrawPilesHiddenOrderNeverChangesTheAnswer) {
             Seen seen;
             seen.nextDrawKnown = nextKnown;
             // The clock must not cut one vote short of the other: only the count ends them.
-            const Hint a = FairHint(g, seen, 17, 0.1, nullptr, false),
-                       b = FairHint(other, seen, 17, 0.1, nullptr, false);
+            const Hint a = FairHint(g, seen, 17, 0.05, nullptr, false),
+                       b = FairHint(other, seen, 17, 0.05, nullptr, false);
             ASSERT_TRUE(a.found);
             EXPECT_EQ(a.action, b.action) << number;
             EXPECT_EQ(a.wins, b.wins);
             EXPECT_EQ(a.samples, b.samples);
             votes += a.samples > 0;
-            const Odds x = EstimateOdds(g, 2, true, seen, 3, 0.2, nullptr, false),
-                       y = EstimateOdds(other, 2, true, seen, 3, 0.2, nullptr, false);
-            EXPECT_EQ(x.samples, OddsSamples);
-            EXPECT_EQ(x.samples, y.samples);
-            EXPECT_EQ(x.won, y.won);
+            const OddsTable x = EstimateOddsTable(g, seen, 3, 0.02, nullptr, false),
+                            y = EstimateOddsTable(other, seen, 3, 0.02, nullptr, false);
+            for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)})
+                for (bool top : {false, true}) {
+                    EXPECT_EQ(x.At(level, top).samples, OddsSamples);
+                    EXPECT_EQ(x.At(level, top).samples, y.At(level, top).samples);
+                    EXPECT_EQ(x.At(level, top).won, y.At(level, top).won);
+                }
         }
     }
     EXPECT_GT(votes, 0);
+}
+
+// The hint and the odds share their work out over threads; how many never changes the
+// answer, nor does a single setting asked alone.
+TEST(SolverFair, AnyNumberOfThreadsGivesTheSameAnswer) {
+    for (std::uint32_t number : {2u, 6u}) {
+        const GameState g = DealNumbered(number, DealOptions{});
+        const Hint one = FairHint(g, Seen{}, 5, 0.03, nullptr, false, 1),
+                   many = FairHint(g, Seen{}, 5, 0.03, nullptr, false, 4);
+        EXPECT_EQ(one.action, many.action);
+        EXPECT_EQ(one.wins, many.wins);
+        EXPECT_EQ(one.samples, many.samples);
+        const OddsTable a = EstimateOddsTable(g, Seen{}, 9, 0.02, nullptr, false, 1),
+                        b = EstimateOddsTable(g, Seen{}, 9, 0.02, nullptr, false, 5);
+        const Odds alone = EstimateOdds(g, 1, true, Seen{}, 9, 0.005, nullptr, false, 3);
+        for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)})
+            for (bool top : {false, true}) EXPECT_EQ(a.At(level, top).won, b.At(level, top).won);
+        EXPECT_EQ(alone.won, a.At(1, true).won);
+        EXPECT_EQ(alone.samples, a.At(1, true).samples);
+    }
+}
+
+// The easy level allows every click the hard level does, and more: on the same orders
+// its estimate never reads lower. (Searched on its own, the easy level's wider tree can
+// miss within its count a win the hard level finds: deal 3 did.)
+TEST(SolverFair, MoreFreedomNeverReadsLower) {
+    for (std::uint32_t number = 1; number <= 4; ++number) {
+        const GameState g = DealNumbered(number, DealOptions{});
+        const OddsTable t = EstimateOddsTable(g, Seen{}, number, 0.08, nullptr, false);
+        for (bool top : {false, true}) {
+            const Odds &easy = t.At(1, top), &hard = t.At(2, top);
+            EXPECT_EQ(easy.samples, hard.samples);
+            EXPECT_GE(easy.won, hard.won) << "deal " << number << " top " << top;
+            EXPECT_GE(int(easy.band), int(hard.band)) << "deal " << number << " top " << top;
+        }
+    }
+}
+
+// A band is read from the chance the share points to and the share's error: "none won"
+// only when the chance is surely under 2% (or the loss is proved), "all won" only when
+// surely over 98%; none won of a few hundred orders is not yet sure.
+TEST(SolverFair, BandsFollowTheShareAndItsError) {
+    const struct {
+        int won, samples;
+        bool proved;
+        Band band;
+    } cases[] = {
+        {0, 0, true, Band::None},         {0, 0, false, Band::Poor},       {0, 192, false, Band::Poor},
+        {0, 581, false, Band::Poor},      {0, 582, false, Band::None},     {1, 600, false, Band::Poor},
+        {1, 921, false, Band::None},      {16, 192, false, Band::Poor},    {17, 192, false, Band::Fair},
+        {47, 192, false, Band::Fair},     {48, 192, false, Band::Good},    {173, 192, false, Band::Good},
+        {174, 192, false, Band::Certain}, {192, 192, true, Band::None},     {19, 19, false, Band::Good},
+        {20, 20, false, Band::Certain}};
+    for (const auto &c : cases)
+        EXPECT_EQ(BandOf(c.won, c.samples, c.proved), c.band) << c.won << " of " << c.samples;
+    // Exact one-sided bounds: none won of n leaves 1 - 0.05^(1/n); the two mirror each other.
+    EXPECT_NEAR(UpperBound(0, 96), 1 - std::pow(0.05, 1.0 / 96), 1e-9);
+    EXPECT_NEAR(LowerBound(96, 96), std::pow(0.05, 1.0 / 96), 1e-9);
+    EXPECT_NEAR(UpperBound(10, 50) + LowerBound(40, 50), 1, 1e-9);
+    EXPECT_GT(UpperBound(10, 50), 0.2);
+    EXPECT_LT(LowerBound(10, 50), 0.2);
+    for (Band b : {Band::None, Band::Poor, Band::Fair, Band::Good})
+        EXPECT_EQ(RangeOf(b).high, RangeOf(Band(int(b) + 1)).low);
+    // More orders won never reads as a lower chance, and the chance stays a chance.
+    for (int won = 1; won <= 192; ++won) {
+        EXPECT_GT(ChanceOf(won, 192), ChanceOf(won - 1, 192)) << won;
+        EXPECT_GE(int(BandOf(won, 192)), int(BandOf(won - 1, 192))) << won;
+    }
+    EXPECT_GT(ChanceOf(0, 192), 0);
+    EXPECT_LT(ChanceOf(192, 192), 1);
 }
 
 // A fair hint player: every hint, clicked, is a real move of the game, and the game
@@ -386,7 +460,7 @@ TEST(SolverFair, HintsWinEveryWinnablePositionWithNothingHidden) {
             Seen seen;
             seen.nextDrawKnown = true;
             seen.shiftVisible = r.View().ShiftVisible;
-            const Hint h = FairHint(r, seen, seed, 0.05, nullptr, false);
+            const Hint h = FairHint(r, seen, seed, 0.01, nullptr, false);
             if (!h.found) break;
             voted += h.samples > 0;
             Click(r, h.action);
@@ -402,17 +476,18 @@ TEST(SolverFair, OddsOfAWonAndOfALostPosition) {
     GameRules r(host);
     r.PlayerName = QString::fromLatin1(TestOrderName);
     r.NewGame();
-    const Odds easy = EstimateOdds(r, 2, true, Seen{}, 1, 0.2);
-    EXPECT_GT(easy.samples, 0);
-    EXPECT_EQ(easy.band, Band::Certain);
+    const Odds easy = EstimateOdds(r, 2, true, Seen{}, 1, 0.02, nullptr, false);
+    EXPECT_EQ(easy.samples, OddsSamples);
+    EXPECT_EQ(easy.won, easy.samples);
+    EXPECT_EQ(easy.band, Band::Certain);   // every one of many orders won
     // Nothing left to draw and nothing fits: no sample wins.
     GameState stuck = SmallPosition(1, 2, 2, true);
     for (std::uint64_t seed = 2; !(stuck.DrawCount == 0 && stuck.ActiveRank == 0); ++seed)
         stuck = SmallPosition(seed, 2, 2, true);
     BruteForce brute;
     if (!brute.Wins(stuck, false)) {
-        const Odds none = EstimateOdds(stuck, 2, true, Seen{}, 1, 0.05);
-        EXPECT_EQ(none.band, Band::None);
+        const Odds none = EstimateOdds(stuck, 2, true, Seen{}, 1, 0.02, nullptr, false);
+        EXPECT_NE(none.band, Band::Good);
         EXPECT_EQ(none.won, 0);
     }
 }
@@ -438,6 +513,14 @@ TEST(SolverExact, AFixedPileInTheWrongOrderIsProvedLostAtOnce) {
         EXPECT_EQ(r.verdict, wrongWay ? Verdict::Lost : Verdict::Won);
         if (wrongWay) {
             EXPECT_EQ(r.positions, 0u);   // the bound, not the tree
+        }
+        // Lost for every order of the draw pile: the odds say so without a sample.
+        const OddsTable odds = EstimateOddsTable(g, Seen{}, 1, 0.02, nullptr, false);
+        for (std::uint8_t level : {std::uint8_t(1), std::uint8_t(2)}) {
+            const Odds &o = odds.At(level, true);
+            EXPECT_EQ(o.provedLost, wrongWay);
+            EXPECT_EQ(o.band, wrongWay ? Band::None : Band::Certain);
+            EXPECT_EQ(o.samples, wrongWay ? 0 : OddsSamples);
         }
     }
 }
