@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFrame.h"
 
+#include "WaylandWindow.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
@@ -86,7 +88,11 @@ public:
     FrameHints(QWidget *window, FrameParts parts, FrameActions actions)
         : QObject(window), parts_(parts), actions_(actions) {}
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show) WriteFrameHints(static_cast<QWidget *>(watched), parts_, actions_);
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            WriteFrameHints(window, parts_, actions_);
+            KeepFixedOnWayland(window);
+        }
         return false;
     }
 

@@ -231,6 +231,9 @@ void Tfrm_Main::CentreOverMain(QWidget *dialog) {
                             : dialog->size() + (main.size() - size());
     dialog->move(main.left() + (main.width() - outer.width()) / 2,
                  main.top() + (main.height() - outer.height()) / 2);
+    // Where the compositor places the windows (Wayland), a dialog goes over the window it
+    // is transient for; one first shown before the window existed is told now.
+    if (dialog->windowHandle() && windowHandle()) dialog->windowHandle()->setTransientParent(windowHandle());
 }
 
 void Tfrm_Main::ShowModal(QDialog *dialog) {

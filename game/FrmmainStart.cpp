@@ -13,6 +13,7 @@
 #include "SettingsPlace.h"
 #include "SoundEvents.h"
 #include "WaveOut.h"
+#include "WaylandWindow.h"
 #include "WindowFrame.h"
 #include "WindowScale.h"
 #include "WinnableDeals.h"
@@ -163,9 +164,11 @@ int Tfrm_Main::LargestScaleHere(const QMargins &frame) const {
 // put there: before the first showing the window manager is asked how large its frame
 // will be. A corner that leaves the title bar off every screen is brought back onto one;
 // the file keeps its value until the next save. Returns the frame it counted with.
+// A Wayland compositor places the windows itself: there the player's place is not applied.
 QMargins Tfrm_Main::PlaceFrame(QPoint corner) {
     layout()->activate();   // the window's fixed size, before it is first shown
     const bool shown = isVisible() && windowHandle();
+    if (OnWayland()) return shown ? windowHandle()->frameMargins() : QMargins();
     const ExpectedFrame expected = shown ? ExpectedFrame{} : FrameBeforeShow(this);
     const QMargins frame = shown ? windowHandle()->frameMargins() : expected.margins;
     QList<QRect> screens;
@@ -213,8 +216,10 @@ void Tfrm_Main::FinishProgram() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+// Under Wayland the window cannot learn where it is: the file keeps the place an X
+// session saved (or the first start's).
 void Tfrm_Main::SaveProfile() {
-    const QPoint corner = FrameCorner();
+    const QPoint corner = OnWayland() ? LoadPlayerWindowPos(*settingsFile_, State().PlayerName) : FrameCorner();
     SavePlayerSettings(*settingsFile_, State().PlayerName, State(), corner.y(), corner.x());
 }
 

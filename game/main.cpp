@@ -9,6 +9,7 @@
 #include "StartUpWarm.h"
 #include "Translations.h"
 #include "WindowScale.h"
+#include "WindowSystem.h"
 
 #include <QFile>
 #include <cstdio>
@@ -46,7 +47,10 @@ int main(int argc, char **argv) {
     quillmoor::UseScale(scale);
     // Fonts and sound devices get ready while the toolkit connects to the display.
     quillmoor::TStartUpWarmer warm;
+    quillmoor::WatchWindowSystem(SaveIfCutShort);
+    quillmoor::PrepareWaylandInput(quillmoor::CurrentWindowSystemEnv());
     std::optional<quillmoor::QuillmoorApplication> app(std::in_place, argc, argv);
+    quillmoor::WindowSystemStarted();
     warm.AwaitFonts();
     SetUpApplication();
     // Only now is the screen known: where the window would not fit it at that scale, the
@@ -66,7 +70,7 @@ int main(int argc, char **argv) {
         quillmoor::Tfrm_Main frm_Main(std::move(services));
         // Registered after the toolkit's own exit handlers, so run before them.
         running = &frm_Main;
-        std::atexit(SaveIfCutShort);
+        std::atexit(quillmoor::SaveBeforeAbruptEnd);
         quillmoor::TEndSignals endSignals([&frm_Main] { frm_Main.EndAsClosed(); });
         frm_Main.FormCreate();
         // The start-up may already have ended the program (Exit in the player dialog, a

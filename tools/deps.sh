@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool x11-utils libx11-dev libxcb1-dev
   openbox xfwm4 dbus
+  weston qt6-wayland libwayland-dev
   at-spi2-core python3-pyatspi
   imagemagick
   desktop-file-utils appstream appstream-util
