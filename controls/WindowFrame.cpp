@@ -161,16 +161,64 @@ std::optional<QMargins> AskWindowManager(QWidget *window) {
     xcb_flush(c);
     // The answer is the property the window manager sets on the still unmapped window.
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    // The property is read once more after the deadline: a program held up past it (a
+    // loaded machine) must not give up on an answer that has come meanwhile.
     const QDeadlineTimer deadline(FrameExtentsWaitMs);
-    do {
+    for (bool last = false; !last; QThread::msleep(2)) {
+        last = deadline.hasExpired();
         const QList<std::uint32_t> e = Cardinals(c, w, extents, XCB_ATOM_CARDINAL, 4);
         if (e.size() == 4) return ToLogical(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])), window);
-        QThread::msleep(2);
-    } while (!deadline.hasExpired());
+    }
     return std::nullopt;
 }
 
+// Puts the window itself (inside its frame) at `at`.
+void PlaceClient(QWidget *window, QPoint at) {
+    window->setGeometry(QRect(at, window->size()));
+    // The native window takes it too: otherwise the window manager's answer about the frame
+    // makes the toolkit put back the place the native window was made with.
+    window->windowHandle()->setGeometry(window->geometry());
+}
+
+// The frame the window manager has drawn round a shown window, read from the server now
+// (the toolkit keeps the first answer it gets, which may be from before the frame was
+// drawn); none without an answer.
+std::optional<QMargins> FrameExtentsNow(const QWidget *window) {
+    xcb_connection_t *c = XConnection();
+    if (!c || !window->windowHandle()) return std::nullopt;
+    const QList<std::uint32_t> e = Cardinals(c, xcb_window_t(window->winId()), Atom(c, "_NET_FRAME_EXTENTS"),
+                                             XCB_ATOM_CARDINAL, 4);
+    if (e.size() != 4) return std::nullopt;
+    return ToLogical(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])), window);
+}
+
+// A window manager that answers too late for the first showing has framed the window by
+// the time it shows it: the frame then goes to the corner wanted, once.
+class CornerAfterFraming : public QObject {
+public:
+    CornerAfterFraming(QWidget *window, QPoint corner) : QObject(window), window_(window), corner_(corner) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Expose || !window_->windowHandle()->isExposed()) return false;
+        watched->removeEventFilter(this);
+        deleteLater();
+        if (const std::optional<QMargins> frame = FrameExtentsNow(window_))
+            PlaceClient(window_, corner_ + QPoint(frame->left(), frame->top()));
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QPoint corner_;
+};
+
 }  // namespace
+
+QPoint FrameCornerNow(const QWidget *window) {
+    if (!window->windowHandle()) return window->pos();
+    if (const std::optional<QMargins> frame = FrameExtentsNow(window))
+        return window->windowHandle()->geometry().topLeft() - QPoint(frame->left(), frame->top());
+    return window->windowHandle()->framePosition();
+}
 
 ExpectedFrame FrameBeforeShow(QWidget *window) {
     if (const std::optional<QMargins> asked = AskWindowManager(window)) return {*asked, true};
@@ -181,12 +229,13 @@ ExpectedFrame FrameBeforeShow(QWidget *window) {
 void MoveFrameBeforeShow(QWidget *window, QPoint corner, const ExpectedFrame &frame) {
     if (!frame.fromWindowManager) {
         window->move(corner);   // the toolkit knows its own frame
+        // A window manager that has not answered yet frames the window all the same.
+        xcb_connection_t *c = XConnection();
+        if (c && WindowManagerSupports(c, Atom(c, "_NET_REQUEST_FRAME_EXTENTS")))
+            window->windowHandle()->installEventFilter(new CornerAfterFraming(window, corner));
         return;
     }
-    window->setGeometry(QRect(corner + QPoint(frame.margins.left(), frame.margins.top()), window->size()));
-    // The native window takes it too: otherwise the window manager's answer about the frame
-    // makes the toolkit put back the place the native window was made with.
-    window->windowHandle()->setGeometry(window->geometry());
+    PlaceClient(window, corner + QPoint(frame.margins.left(), frame.margins.top()));
 }
 
 QPoint PlaceOnScreen(const QRect &frame, int titleHeight, const QList<QRect> &screens) {

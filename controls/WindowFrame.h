@@ -31,6 +31,9 @@ struct ExpectedFrame {
 // answer, or off X, the toolkit's own margins (none without a window manager).
 ExpectedFrame FrameBeforeShow(QWidget *window);
 
+// The corner of the frame round a shown window, as the window manager has drawn it.
+QPoint FrameCornerNow(const QWidget *window);
+
 // Puts the frame of a window not yet shown at `corner`.
 void MoveFrameBeforeShow(QWidget *window, QPoint corner, const ExpectedFrame &frame);
 

@@ -182,7 +182,7 @@ QMargins Tfrm_Main::PlaceFrame(QPoint corner) {
 }
 
 QPoint Tfrm_Main::FrameCorner() const {
-    return windowHandle() ? windowHandle()->framePosition() : pos();
+    return FrameCornerNow(this);
 }
 
 bool Tfrm_Main::ExitedAtStartUp() const {

@@ -16,6 +16,7 @@ e2e_begin
 fail() { echo "FAIL ($wm): $*" >&2; exit 1; }
 start_xvfb
 start_wm "$wm"
+wm_pid=$spawned
 
 cp "$program" "$work/quillmoor"
 ini=$work/quillmoor.INI
@@ -132,6 +133,25 @@ for n in $(seq 10); do
         fail "start $n: Top $(ini_value Top), Left $(ini_value Left)"
 done
 echo "ok - $wm: ten starts leave Top and Left at 10, 10"
+
+# --- A window manager slower to answer than the game waits (as on a loaded machine): held
+# from before the game asks it about the frame until well after the game has stopped
+# waiting. The frame still goes to 10,10, and that is what is saved.
+start_game program.log
+dialog=$(wait_window "Enter Player Name")
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
+e2e_kill "$wm_pid" STOP
+xdotool key Return
+sleep 1
+e2e_kill "$wm_pid" CONT
+main=$(wait_window "Quillmoor - Kiwi")
+sleep 0.3
+read -r fx fy _ _ <<<"$(frame "$main")"
+[[ $fx == 10 && $fy == 10 ]] || fail "late window manager: frame at $fx,$fy, not 10,10"
+finish
+[[ $(ini_value Top) == 10 && $(ini_value Left) == 10 ]] ||
+    fail "late window manager: saved Top $(ini_value Top), Left $(ini_value Left)"
+echo "ok - $wm: a window manager that answers late still gets the frame at 10, 10"
 
 # --- A place of the player's own stays too; a corner off the screen comes back onto it.
 sed -i 's/^Top=10\r$/Top=200\r/; s/^Left=10\r$/Left=300\r/' "$ini"

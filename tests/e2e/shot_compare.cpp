@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char **argv) {
     if (argc != 4) {
@@ -17,8 +18,15 @@ int main(int argc, char **argv) {
     const QImage mouse = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     const QImage keys = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     const bool mark = QByteArray(argv[3]) == "mark";
-    if (mouse.isNull() || keys.isNull() || mouse.size() != keys.size()) {
-        std::fprintf(stderr, "unreadable or unequal pictures\n");
+    // Which picture, and what is wrong with it: a failure must say what it saw.
+    for (const auto &[image, path] : {std::pair{&mouse, argv[1]}, std::pair{&keys, argv[2]}})
+        if (image->isNull()) {
+            std::printf("unreadable picture %s\n", path);
+            return 2;
+        }
+    if (mouse.size() != keys.size()) {
+        std::printf("unequal pictures: %dx%d by mouse, %dx%d by keys\n", mouse.width(), mouse.height(),
+                    keys.width(), keys.height());
         return 2;
     }
     QRect changed;
